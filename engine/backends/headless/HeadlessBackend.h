@@ -1,0 +1,32 @@
+#pragma once
+
+namespace engine {
+
+// Runs the world's frames on a fake clock: no window, no sound device, no waiting.
+class HeadlessBackend {
+public:
+    static constexpr double kDefaultFrameSeconds = 1.0 / 60.0;
+
+    double now() const { return now_; }
+    // One frame, `seconds` of real time after the previous one.
+    void Frame(double seconds = kDefaultFrameSeconds);
+    // Frames of `frameSeconds` until `seconds` of real time have passed.
+    void Run(double seconds, double frameSeconds = kDefaultFrameSeconds);
+    // Frames until the predicate holds or `limitSeconds` have passed; true if it held.
+    template <class Predicate>
+    bool RunUntil(Predicate&& done, double limitSeconds, double frameSeconds = kDefaultFrameSeconds) {
+        double end = now_ + limitSeconds;
+        while (!done()) {
+            if (now_ >= end) {
+                return false;
+            }
+            Frame(frameSeconds);
+        }
+        return true;
+    }
+
+private:
+    double now_ = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
+    auto object = std::make_shared<GameObject>(name);
+    if (parent != nullptr) {
+        object->AttachTo(parent);
+    } else {
+        Scene& scene = World::Instance().scenes().SceneForNewObjects();
+        object->scene_ = &scene;
+        scene.AddRoot(object);
+    }
+    return object.get();
+}
+
+GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* object = this; object != nullptr; object = object->parent_) {
+        if (!object->activeSelf_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) {
+        return;
+    }
+    bool wasActive = activeInHierarchy();
+    activeSelf_ = active;
+    bool nowActive = activeInHierarchy();
+    if (wasActive != nowActive) {
+        World::Instance().RefreshActivation(*this, nowActive);
+    }
+}
+
+GameObject* GameObject::GetChild(size_t index) const {
+    return index < children_.size() ? children_[index].get() : nullptr;
+}
+
+bool GameObject::IsChildOf(const GameObject* ancestor) const {
+    for (const GameObject* object = this; object != nullptr; object = object->parent_) {
+        if (object == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+GameObject* GameObject::FindChild(const std::string& name) const {
+    for (const auto& child : children_) {
+        if (child->name_ == name) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+    if (newParent == parent_) {
+        return;
+    }
+    if (newParent != nullptr && newParent->IsChildOf(this)) {
+        LogError("Cannot move '" + name_ + "' under its own descendant '" + newParent->name_ + "'",
+                 this);
+        return;
+    }
+    bool wasActive = activeInHierarchy();
+    Vec2 worldPosition = transform_.position();
+    float worldRotation = transform_.rotation();
+    Vec2 worldScale = transform_.lossyScale();
+
+    auto self = std::static_pointer_cast<GameObject>(shared_from_this());
+    DetachFromParent();
+    if (newParent != nullptr) {
+        AttachTo(newParent);
+    } else {
+        scene_->AddRoot(self);
+    }
+
+    if (worldPositionStays) {
+        Vec2 parentScale = parent_ != nullptr ? parent_->transform_.lossyScale() : Vec2{1, 1};
+        transform_.localScale = {parentScale.x != 0.0f ? worldScale.x / parentScale.x : worldScale.x,
+                                 parentScale.y != 0.0f ? worldScale.y / parentScale.y : worldScale.y};
+        transform_.SetRotation(worldRotation);
+        transform_.SetPosition(worldPosition);
+    }
+    bool nowActive = activeInHierarchy();
+    if (wasActive != nowActive) {
+        World::Instance().RefreshActivation(*this, nowActive);
+    }
+}
+
+void GameObject::DetachFromParent() {
+    if (parent_ == nullptr) {
+        scene_->TakeRoot(this);
+        return;
+    }
+    GameObject* oldParent = parent_;
+    auto& siblings = oldParent->children_;
+    siblings.erase(std::find_if(siblings.begin(), siblings.end(),
+                                [this](const auto& child) { return child.get() == this; }));
+    parent_ = nullptr;
+    oldParent->NotifyChildrenChanged();
+}
+
+void GameObject::AttachTo(GameObject* newParent) {
+    newParent->children_.push_back(std::static_pointer_cast<GameObject>(shared_from_this()));
+    parent_ = newParent;
+    SetSceneRecursive(newParent->scene_);
+    newParent->NotifyChildrenChanged();
+}
+
+void GameObject::SetSceneRecursive(Scene* scene) {
+    ForEachInHierarchy([scene](GameObject& object) { object.scene_ = scene; });
+}
+
+void GameObject::NotifyChildrenChanged() {
+    if (IsDestroyed()) {
+        return;
+    }
+    auto components = components_;
+    for (const auto& component : components) {
+        if (component->live_) {
+            World::Guard(*component, "OnTransformChildrenChanged",
+                         [&] { component->OnTransformChildrenChanged(); });
+        }
+    }
+}
+
+int GameObject::GetSiblingIndex() const {
+    const auto& siblings = parent_ != nullptr ? parent_->children_ : scene_->roots();
+    for (size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    auto& siblings = parent_ != nullptr ? parent_->children_ : scene_->roots_;
+    int current = GetSiblingIndex();
+    if (current < 0) {
+        return;
+    }
+    auto self = siblings[static_cast<size_t>(current)];
+    siblings.erase(siblings.begin() + current);
+    size_t target = std::clamp<size_t>(static_cast<size_t>(std::max(index, 0)), 0, siblings.size());
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(target), self);
+}
+
+void GameObject::SetAsLastSibling() {
+    const auto& siblings = parent_ != nullptr ? parent_->children_ : scene_->roots();
+    SetSiblingIndex(static_cast<int>(siblings.size()));
+}
+
+Component* GameObject::AttachComponent(std::shared_ptr<Component> component, unsigned phases) {
+    Component* raw = component.get();
+    raw->owner_ = this;
+    raw->phases_ = phases;
+    components_.push_back(std::move(component));
+    World::Instance().OnComponentAttached(*raw);
+    return raw;
+}
+
+}  // namespace engine

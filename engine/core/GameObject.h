@@ -1,0 +1,198 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/RectTransform.h"
+
+namespace engine {
+
+class Scene;
+
+// A node of a scene: name, tag, own active flag, a rect transform with ordered children and an
+// ordered list of components. Created through Create(); owned by its parent or its scene.
+class GameObject : public Object {
+public:
+    // Creates an object under `parent`, or as a root of the scene that is being built (or the
+    // active one). Returns a pointer that stays valid until the object is destroyed.
+    static GameObject* Create(const std::string& name, GameObject* parent = nullptr);
+
+    explicit GameObject(std::string name);
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    RectTransform& transform() { return transform_; }
+    const RectTransform& transform() const { return transform_; }
+    GameObject* parent() const { return parent_; }
+    Scene* scene() const { return scene_; }
+
+    // Moves this object under `newParent` (none: a root of its scene). With worldPositionStays the
+    // object keeps its place, rotation and scale on screen.
+    void SetParent(GameObject* newParent, bool worldPositionStays = true);
+    size_t childCount() const { return children_.size(); }
+    GameObject* GetChild(size_t index) const;
+    const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    GameObject* FindChild(const std::string& name) const;
+    bool IsChildOf(const GameObject* ancestor) const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false);
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false);
+    template <class T>
+    T* GetComponentInParent();
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+    // Visits this object and its descendants depth first, parent before children.
+    template <class F>
+    void ForEachInHierarchy(F&& visit, bool includeInactive = true);
+
+private:
+    friend class World;
+    friend class Scene;
+    friend class SceneManager;
+
+    Component* AttachComponent(std::shared_ptr<Component> component, unsigned phases);
+    void DetachFromParent();
+    void AttachTo(GameObject* newParent);
+    void SetSceneRecursive(Scene* scene);
+    void NotifyChildrenChanged();
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    RectTransform transform_;
+    GameObject* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    std::vector<std::shared_ptr<GameObject>> children_;
+    std::vector<std::shared_ptr<Component>> components_;
+};
+
+namespace detail {
+// A hook counts as per-frame work only when some class between Component and T overrides it.
+template <class T>
+constexpr unsigned PhasesOf() {
+    unsigned phases = 0;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) {
+        phases |= Component::kFixedUpdatePhase;
+    }
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) {
+        phases |= Component::kUpdatePhase;
+    }
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) {
+        phases |= Component::kLateUpdatePhase;
+    }
+    return phases;
+}
+}  // namespace detail
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
+    auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    AttachComponent(std::move(component), detail::PhasesOf<T>());
+    return raw;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& component : components_) {
+        if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !typed->IsDestroyed()) {
+            return typed;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& component : components_) {
+        if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !typed->IsDestroyed()) {
+            found.push_back(typed);
+        }
+    }
+    return found;
+}
+
+template <class F>
+void GameObject::ForEachInHierarchy(F&& visit, bool includeInactive) {
+    if (!includeInactive && !activeSelf_) {
+        return;
+    }
+    visit(*this);
+    // Copy: a visitor may reparent children.
+    auto snapshot = children_;
+    for (const auto& child : snapshot) {
+        child->ForEachInHierarchy(visit, includeInactive);
+    }
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) {
+    T* found = nullptr;
+    ForEachInHierarchy(
+        [&](GameObject& object) {
+            if (found == nullptr && (includeInactive || object.activeInHierarchy())) {
+                found = object.GetComponent<T>();
+            }
+        },
+        includeInactive);
+    return found;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) {
+    std::vector<T*> found;
+    ForEachInHierarchy(
+        [&](GameObject& object) {
+            if (includeInactive || object.activeInHierarchy()) {
+                for (T* component : object.GetComponents<T>()) {
+                    found.push_back(component);
+                }
+            }
+        },
+        includeInactive);
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() {
+    for (GameObject* object = this; object != nullptr; object = object->parent_) {
+        if (T* found = object->GetComponent<T>()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,249 @@
+#include "engine/core/Scheduler.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace {
+constexpr double kTimeTolerance = 1e-9;
+
+std::string Describe(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+}  // namespace
+
+Scheduler::~Scheduler() {
+    for (auto& [id, entry] : routines_) {
+        entry->top.destroy();
+    }
+}
+
+Scheduler& Scheduler::Current() { return World::Instance().scheduler(); }
+
+CoroutineHandle Scheduler::Start(Component& owner, Routine routine) {
+    if (!routine.valid()) {
+        return {};
+    }
+    if (!owner.gameObject().activeInHierarchy()) {
+        LogWarning("Coroutine couldn't be started because the object '" + owner.name() +
+                       "' is inactive",
+                   &owner);
+        return {};
+    }
+    auto entry = std::make_unique<Entry>();
+    entry->id = nextId_++;
+    entry->owner = &owner;
+    entry->ownerKey = &owner;
+    entry->top = routine.Release();
+    entry->leaf = entry->top;
+    Entry& started = *entry;
+    routines_.emplace(started.id, std::move(entry));
+    CoroutineHandle handle{started.id};
+    Resume(started);
+    return handle;
+}
+
+void Scheduler::Resume(Entry& entry) {
+    coro::coroutine_handle<> leaf = std::exchange(entry.leaf, {});
+    entry.running = true;
+    resuming_.push_back(&entry);
+    leaf.resume();
+    resuming_.pop_back();
+    entry.running = false;
+    if (entry.top.done()) {
+        if (auto error = entry.top.promise().error) {
+            LogError("Exception in routine of '" + ContextName(entry.owner.get()) +
+                         "': " + Describe(error),
+                     entry.owner.get());
+        }
+        Finish(entry.id);
+    } else if (entry.stopRequested) {
+        Finish(entry.id);
+    }
+}
+
+void Scheduler::Finish(uint64_t id) {
+    auto found = routines_.find(id);
+    if (found == routines_.end()) {
+        return;
+    }
+    auto entry = std::move(found->second);
+    routines_.erase(found);
+    entry->top.destroy();
+}
+
+void Scheduler::Stop(CoroutineHandle handle) {
+    auto found = routines_.find(handle.id);
+    if (found == routines_.end()) {
+        return;
+    }
+    if (found->second->running) {
+        found->second->stopRequested = true;
+    } else {
+        Finish(handle.id);
+    }
+}
+
+void Scheduler::StopAllOwnedBy(const Component* owner) {
+    std::vector<uint64_t> owned;
+    for (const auto& [id, entry] : routines_) {
+        if (entry->ownerKey == owner) {
+            owned.push_back(id);
+        }
+    }
+    for (uint64_t id : owned) {
+        Stop({id});
+    }
+}
+
+void Scheduler::Suspend(coro::coroutine_handle<> leaf, Wait wait) {
+    if (resuming_.empty()) {
+        throw std::logic_error("a routine waited without being started by StartCoroutine");
+    }
+    Entry& entry = *resuming_.back();
+    entry.leaf = leaf;
+    entry.suspendedOnFrame = time_.frame;
+    if (wait.kind == Wait::Kind::Scaled) {
+        entry.resumeAt = time_.scaledNow + wait.seconds;
+    } else if (wait.kind == Wait::Kind::Real) {
+        entry.resumeAt = time_.realNow + wait.seconds;
+    }
+    entry.wait = std::move(wait);
+}
+
+bool Scheduler::IsDue(const Entry& entry) const {
+    if (!entry.leaf || entry.running || time_.frame <= entry.suspendedOnFrame) {
+        return false;
+    }
+    switch (entry.wait.kind) {
+        case Wait::Kind::Frames:
+            return true;
+        case Wait::Kind::Scaled:
+            return time_.scaledNow + kTimeTolerance >= entry.resumeAt;
+        case Wait::Kind::Real:
+            return time_.realNow + kTimeTolerance >= entry.resumeAt;
+        case Wait::Kind::Fixed:
+            return false;
+        case Wait::Kind::Condition:
+            return entry.wait.predicate && entry.wait.predicate();
+    }
+    return false;
+}
+
+void Scheduler::ResumeFixedStepWaiters() {
+    std::vector<uint64_t> waiting;
+    for (const auto& [id, entry] : routines_) {
+        if (entry->leaf && !entry->running && entry->wait.kind == Wait::Kind::Fixed) {
+            waiting.push_back(id);
+        }
+    }
+    for (uint64_t id : waiting) {
+        auto found = routines_.find(id);
+        if (found != routines_.end() && found->second->leaf) {
+            Resume(*found->second);
+        }
+    }
+}
+
+void Scheduler::ResumeDue() {
+    std::vector<uint64_t> ids;
+    ids.reserve(routines_.size());
+    for (const auto& [id, entry] : routines_) {
+        ids.push_back(id);
+    }
+    for (uint64_t id : ids) {
+        auto found = routines_.find(id);
+        if (found == routines_.end()) {
+            continue;
+        }
+        Entry& entry = *found->second;
+        if (!entry.owner) {
+            Finish(id);
+            continue;
+        }
+        bool due = false;
+        try {
+            due = IsDue(entry);
+        } catch (const std::exception& error) {
+            LogError(std::string("Exception in a routine's wait condition: ") + error.what(),
+                     entry.owner.get());
+        }
+        if (due) {
+            Resume(entry);
+        }
+    }
+    RunDueCalls();
+}
+
+void Scheduler::Invoke(Component& owner, std::function<void()> call, double seconds,
+                       std::string name, double repeatSeconds) {
+    auto delayed = std::make_shared<DelayedCall>();
+    delayed->owner = &owner;
+    delayed->ownerKey = &owner;
+    delayed->call = std::move(call);
+    delayed->name = std::move(name);
+    delayed->dueAt = time_.scaledNow + std::max(0.0, seconds);
+    delayed->repeatSeconds = repeatSeconds;
+    delayed->scheduledOnFrame = time_.frame;
+    calls_.push_back(std::move(delayed));
+}
+
+void Scheduler::CancelInvoke(const Component* owner, const std::string& name) {
+    auto matches = [&](const std::shared_ptr<DelayedCall>& delayed) {
+        return delayed->ownerKey == owner && (name.empty() || delayed->name == name);
+    };
+    for (auto& delayed : firing_) {
+        delayed->cancelled = delayed->cancelled || matches(delayed);
+    }
+    std::erase_if(calls_, matches);
+}
+
+bool Scheduler::IsInvoking(const Component* owner, const std::string& name) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const auto& delayed) {
+        return delayed->ownerKey == owner && (name.empty() || delayed->name == name);
+    });
+}
+
+void Scheduler::RunDueCalls() {
+    std::erase_if(calls_, [](const auto& delayed) { return !delayed->owner; });
+    std::vector<std::shared_ptr<DelayedCall>> due;
+    for (const auto& delayed : calls_) {
+        if (time_.frame > delayed->scheduledOnFrame &&
+            time_.scaledNow + kTimeTolerance >= delayed->dueAt) {
+            due.push_back(delayed);
+        }
+    }
+    if (due.empty()) {
+        return;
+    }
+    // One-shot calls leave the list before they run; repeating ones move on to their next time.
+    std::erase_if(calls_, [&](const auto& delayed) {
+        return delayed->repeatSeconds <= 0.0 &&
+               std::find(due.begin(), due.end(), delayed) != due.end();
+    });
+    for (auto& delayed : due) {
+        delayed->dueAt += std::max(delayed->repeatSeconds, 0.0);
+    }
+    firing_ = due;
+    for (auto& delayed : due) {
+        Component* owner = delayed->owner.get();
+        if (owner != nullptr && !delayed->cancelled) {
+            World::Guard(*owner, "Invoke", delayed->call);
+        }
+    }
+    firing_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Component;
+class Time;
+
+struct Wait {
+    enum class Kind { Frames, Scaled, Real, Fixed, Condition };
+    Kind kind = Kind::Frames;
+    double seconds = 0.0;
+    std::function<bool()> predicate;
+
+    static Wait Frames() { return {}; }
+    static Wait ScaledSeconds(double s) { return {Kind::Scaled, s, {}}; }
+    static Wait RealTimeSeconds(double s) { return {Kind::Real, s, {}}; }
+    static Wait NextFixedStep() { return {Kind::Fixed, 0.0, {}}; }
+    static Wait Condition(std::function<bool()> p) { return {Kind::Condition, 0.0, std::move(p)}; }
+};
+
+// Identifies a started routine; StopCoroutine takes it.
+struct CoroutineHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const CoroutineHandle&) const = default;
+};
+
+// Runs routines and delayed calls for the components that own them.
+class Scheduler {
+public:
+    explicit Scheduler(const Time& time) : time_(time) {}
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // The scheduler of the running world; waits register with it.
+    static Scheduler& Current();
+
+    CoroutineHandle Start(Component& owner, Routine routine);
+    void Stop(CoroutineHandle handle);
+    void StopAllOwnedBy(const Component* owner);
+    bool IsRunning(CoroutineHandle handle) const { return routines_.count(handle.id) != 0; }
+    size_t RunningCount() const { return routines_.size(); }
+
+    void Invoke(Component& owner, std::function<void()> call, double seconds, std::string name,
+                double repeatSeconds = -1.0);
+    void CancelInvoke(const Component* owner, const std::string& name);
+    bool IsInvoking(const Component* owner, const std::string& name) const;
+
+    // Called by the frame loop.
+    void ResumeFixedStepWaiters();
+    void ResumeDue();
+    void Suspend(coro::coroutine_handle<> leaf, Wait wait);
+
+private:
+    struct Entry {
+        uint64_t id = 0;
+        Ref<Component> owner;
+        const Component* ownerKey = nullptr;
+        Routine::Handle top;
+        coro::coroutine_handle<> leaf;
+        Wait wait;
+        double resumeAt = 0.0;
+        uint64_t suspendedOnFrame = 0;
+        bool running = false;
+        bool stopRequested = false;
+    };
+    struct DelayedCall {
+        Ref<Component> owner;
+        const Component* ownerKey = nullptr;
+        std::function<void()> call;
+        std::string name;
+        double dueAt = 0.0;
+        double repeatSeconds = -1.0;
+        uint64_t scheduledOnFrame = 0;
+        bool cancelled = false;
+    };
+
+    bool IsDue(const Entry& entry) const;
+    void Resume(Entry& entry);
+    void Finish(uint64_t id);
+    void RunDueCalls();
+
+    const Time& time_;
+    uint64_t nextId_ = 1;
+    std::map<uint64_t, std::unique_ptr<Entry>> routines_;
+    std::vector<std::shared_ptr<DelayedCall>> calls_;
+    std::vector<std::shared_ptr<DelayedCall>> firing_;
+    std::vector<Entry*> resuming_;
+};
+
+}  // namespace engine

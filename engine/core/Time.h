@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// The clocks of one world. Scaled time drives fixed steps, frame delta, plain waits, delayed calls
+// and tweens; real time drives real-time waits.
+class Time {
+public:
+    static constexpr double kFixedDeltaTime = 0.02;
+    static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+
+    // Process-wide accessors for the running world.
+    static float timeScale();
+    static void SetTimeScale(float scale);
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static double time();
+    static double realtimeSinceStartup();
+    static uint64_t frameCount();
+    static float fixedDeltaTime() { return static_cast<float>(kFixedDeltaTime); }
+
+    float scale = 1.0f;
+    double scaledNow = 0.0;
+    double realNow = 0.0;
+    double fixedNow = 0.0;
+    float delta = 0.0f;
+    float unscaledDelta = 0.0f;
+    uint64_t frame = 0;
+    bool inFixedStep = false;
+
+    // Advances both clocks to the real time `now` (seconds since start).
+    void Advance(double now);
+    // True while another fixed step is owed to scaled time; consumes it.
+    bool TakeFixedStep();
+
+private:
+    bool started_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,428 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<World>& WorldSlot() {
+    static std::unique_ptr<World> world = std::make_unique<World>();
+    return world;
+}
+
+bool ByCreation(const Component* a, const Component* b) {
+    return a->creationOrder() < b->creationOrder();
+}
+
+void InsertSorted(std::vector<Component*>& list, Component* component) {
+    auto at = std::lower_bound(list.begin(), list.end(), component, ByCreation);
+    if (at == list.end() || *at != component) {
+        list.insert(at, component);
+    }
+}
+
+void EraseFrom(std::vector<Component*>& list, Component* component) {
+    auto at = std::lower_bound(list.begin(), list.end(), component, ByCreation);
+    if (at != list.end() && *at == component) {
+        list.erase(at);
+    }
+}
+
+// The object and its descendants whose own flags are on, parent first.
+template <class F>
+void ForEachActivePart(GameObject& root, F&& visit) {
+    visit(root);
+    auto children = root.children();
+    for (const auto& child : children) {
+        if (child->activeSelf()) {
+            ForEachActivePart(*child, visit);
+        }
+    }
+}
+}  // namespace
+
+World& World::Instance() { return *WorldSlot(); }
+
+void World::Reset() {
+    auto& slot = WorldSlot();
+    auto systems = std::move(slot->systems_);
+    slot->TearDown();
+    slot.reset();
+    slot = std::make_unique<World>();
+    slot->systems_ = std::move(systems);
+}
+
+World::World() : scheduler_(time_) {}
+
+World::~World() = default;
+
+void World::TearDown() { scenes_.UnloadEverything(); }
+
+void World::AddSystem(const std::string& name, Phases phases) {
+    for (auto& [existing, existingPhases] : systems_) {
+        if (existing == name) {
+            existingPhases = std::move(phases);
+            return;
+        }
+    }
+    systems_.emplace_back(name, std::move(phases));
+}
+
+void World::Guard(const Component& component, const char* hookName,
+                  const std::function<void()>& hook) {
+    try {
+        hook();
+    } catch (const std::exception& error) {
+        LogError(std::string("Exception in ") + hookName + " of '" + component.name() +
+                     "': " + error.what(),
+                 &component);
+    } catch (...) {
+        LogError(std::string("Unknown exception in ") + hookName + " of '" + component.name() + "'",
+                 &component);
+    }
+}
+
+void World::Frame(double now) {
+    scenes_.ApplyPending();
+    time_.Advance(now);
+    RunPendingStarts();
+    while (time_.TakeFixedStep()) {
+        time_.inFixedStep = true;
+        RunPhase(fixedUpdates_, &Component::FixedUpdate, "FixedUpdate");
+        scheduler_.ResumeFixedStepWaiters();
+        time_.inFixedStep = false;
+    }
+    DeliverFocusChanges();
+    for (auto& [name, phases] : systems_) {
+        if (phases.input) {
+            phases.input();
+        }
+    }
+    RunPhase(updates_, &Component::Update, "Update");
+    scheduler_.ResumeDue();
+    for (auto& [name, phases] : systems_) {
+        if (phases.tweens) {
+            phases.tweens();
+        }
+    }
+    RunPhase(lateUpdates_, &Component::LateUpdate, "LateUpdate");
+    ProcessDestroys();
+    for (auto& [name, phases] : systems_) {
+        if (phases.endOfFrame) {
+            phases.endOfFrame();
+        }
+    }
+}
+
+void World::RunPhase(std::vector<Component*>& list, void (Component::*hook)(),
+                     const char* hookName) {
+    auto snapshot = list;
+    for (Component* component : snapshot) {
+        if (component->live_ && component->started_) {
+            Guard(*component, hookName, [&] { (component->*hook)(); });
+        }
+    }
+}
+
+void World::RunPendingStarts() {
+    std::vector<Component*> due;
+    for (auto& pending : pendingStarts_) {
+        if (Component* component = pending.get()) {
+            due.push_back(component);
+        }
+    }
+    pendingStarts_.clear();
+    std::sort(due.begin(), due.end(), ByCreation);
+    for (Component* component : due) {
+        component->startPending_ = false;
+        if (!component->live_ || component->started_) {
+            continue;
+        }
+        component->started_ = true;
+        Guard(*component, "Start", [component] { component->Start(); });
+        if (component->live_) {
+            if (component->phases_ & Component::kFixedUpdatePhase) InsertSorted(fixedUpdates_, component);
+            if (component->phases_ & Component::kUpdatePhase) InsertSorted(updates_, component);
+            if (component->phases_ & Component::kLateUpdatePhase) InsertSorted(lateUpdates_, component);
+        }
+    }
+}
+
+void World::OnComponentAttached(Component& component) {
+    component.creationOrder_ = nextCreationOrder_++;
+    if (deferredWake_ == 0 && component.owner_->activeInHierarchy()) {
+        Wake(component);
+    }
+}
+
+void World::Wake(Component& component) {
+    if (!component.awakened_) {
+        component.awakened_ = true;
+        Guard(component, "Awake", [&component] { component.Awake(); });
+    }
+    if (component.enabled_ && !component.live_ && !component.IsDestroyed() &&
+        component.owner_->activeInHierarchy()) {
+        GoLive(component);
+    }
+}
+
+void World::GoLive(Component& component) {
+    component.live_ = true;
+    Guard(component, "OnEnable", [&component] { component.OnEnable(); });
+    if (!component.live_) {
+        return;
+    }
+    if (!component.started_) {
+        if (!component.startPending_) {
+            component.startPending_ = true;
+            pendingStarts_.emplace_back(&component);
+        }
+        return;
+    }
+    if (component.phases_ & Component::kFixedUpdatePhase) InsertSorted(fixedUpdates_, &component);
+    if (component.phases_ & Component::kUpdatePhase) InsertSorted(updates_, &component);
+    if (component.phases_ & Component::kLateUpdatePhase) InsertSorted(lateUpdates_, &component);
+}
+
+void World::GoDormant(Component& component) {
+    if (!component.live_) {
+        return;
+    }
+    component.live_ = false;
+    EraseFrom(fixedUpdates_, &component);
+    EraseFrom(updates_, &component);
+    EraseFrom(lateUpdates_, &component);
+    Guard(component, "OnDisable", [&component] { component.OnDisable(); });
+}
+
+void World::OnComponentEnabledChanged(Component& component) {
+    if (!component.enabled_) {
+        GoDormant(component);
+    } else if (deferredWake_ == 0 && component.owner_->activeInHierarchy()) {
+        Wake(component);
+    }
+}
+
+void World::RefreshActivation(GameObject& root, bool nowActive) {
+    if (nowActive && deferredWake_ > 0) {
+        return;
+    }
+    std::vector<Ref<Component>> affected;
+    ForEachActivePart(root, [&](GameObject& object) {
+        for (const auto& component : object.components()) {
+            affected.emplace_back(component.get());
+        }
+    });
+    for (auto& handle : affected) {
+        Component* component = handle.get();
+        if (component == nullptr) {
+            continue;
+        }
+        if (nowActive) {
+            if (component->owner_->activeInHierarchy()) {
+                Wake(*component);
+            }
+        } else {
+            GoDormant(*component);
+            scheduler_.StopAllOwnedBy(component);
+        }
+    }
+}
+
+void World::EndDeferredWake(GameObject& root) {
+    std::vector<std::shared_ptr<GameObject>> roots{
+        std::static_pointer_cast<GameObject>(root.shared_from_this())};
+    EndDeferredWake(roots);
+}
+
+void World::EndDeferredWake(const std::vector<std::shared_ptr<GameObject>>& roots) {
+    if (--deferredWake_ > 0) {
+        return;
+    }
+    std::vector<Component*> sleeping;
+    for (const auto& root : roots) {
+        if (!root->activeInHierarchy()) {
+            continue;
+        }
+        ForEachActivePart(*root, [&](GameObject& object) {
+            for (const auto& component : object.components()) {
+                sleeping.push_back(component.get());
+            }
+        });
+    }
+    std::sort(sleeping.begin(), sleeping.end(), ByCreation);
+    std::vector<Ref<Component>> handles(sleeping.begin(), sleeping.end());
+    for (auto& handle : handles) {
+        if (Component* component = handle.get(); component && component->owner_->activeInHierarchy()) {
+            Wake(*component);
+        }
+    }
+}
+
+size_t World::PerFrameComponentCount() const {
+    std::vector<Component*> all = fixedUpdates_;
+    all.insert(all.end(), updates_.begin(), updates_.end());
+    all.insert(all.end(), lateUpdates_.begin(), lateUpdates_.end());
+    std::sort(all.begin(), all.end());
+    return static_cast<size_t>(std::unique(all.begin(), all.end()) - all.begin());
+}
+
+void World::DeliverFocusChanges() {
+    auto changes = std::move(pendingFocus_);
+    pendingFocus_.clear();
+    for (bool hasFocus : changes) {
+        for (Component* component : FindObjectsOfType<Component>()) {
+            if (component->live_) {
+                Guard(*component, "OnApplicationFocus",
+                      [&] { component->OnApplicationFocus(hasFocus); });
+            }
+        }
+        for (auto& [name, phases] : systems_) {
+            if (phases.focus) {
+                phases.focus(hasFocus);
+            }
+        }
+    }
+}
+
+void World::Quit() {
+    if (quitRequested_) {
+        return;
+    }
+    quitRequested_ = true;
+    for (Component* component : FindObjectsOfType<Component>()) {
+        if (component->live_) {
+            Guard(*component, "OnApplicationQuit", [&] { component->OnApplicationQuit(); });
+        }
+    }
+    for (auto& [name, phases] : systems_) {
+        if (phases.quit) {
+            phases.quit();
+        }
+    }
+}
+
+void World::Destroy(GameObject* object) {
+    if (object != nullptr && !object->IsDestroyed()) {
+        objectsToDestroy_.emplace_back(object);
+    }
+}
+
+void World::Destroy(Component* component) {
+    if (component != nullptr && !component->IsDestroyed()) {
+        componentsToDestroy_.emplace_back(component);
+    }
+}
+
+void World::ProcessDestroys() {
+    // A destroy hook may ask for more destroys; they are handled in the same pass.
+    while (!objectsToDestroy_.empty() || !componentsToDestroy_.empty()) {
+        auto components = std::move(componentsToDestroy_);
+        componentsToDestroy_.clear();
+        for (auto& handle : components) {
+            if (Component* component = handle.get()) {
+                DestroyComponentNow(*component);
+            }
+        }
+        auto objects = std::move(objectsToDestroy_);
+        objectsToDestroy_.clear();
+        for (auto& handle : objects) {
+            if (GameObject* object = handle.get()) {
+                DestroyImmediate(object);
+            }
+        }
+    }
+}
+
+void World::DestroyComponentNow(Component& component) {
+    GoDormant(component);
+    if (component.awakened_) {
+        Guard(component, "OnDestroy", [&component] { component.OnDestroy(); });
+    }
+    scheduler_.StopAllOwnedBy(&component);
+    scheduler_.CancelInvoke(&component, {});
+    component.destroyed_ = true;
+}
+
+void World::DestroyNow(GameObject& object) {
+    auto children = object.children();
+    for (const auto& child : children) {
+        DestroyNow(*child);
+    }
+    auto components = object.components();
+    for (const auto& component : components) {
+        GoDormant(*component);
+    }
+    for (const auto& component : components) {
+        DestroyComponentNow(*component);
+    }
+    object.destroyed_ = true;
+}
+
+void World::DestroyImmediate(GameObject* object) {
+    if (object == nullptr || object->IsDestroyed()) {
+        return;
+    }
+    auto keepAlive = std::static_pointer_cast<GameObject>(object->shared_from_this());
+    DestroyNow(*object);
+    if (GameObject* parent = object->parent_) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), keepAlive), siblings.end());
+        object->parent_ = nullptr;
+        parent->NotifyChildrenChanged();
+    } else if (object->scene_ != nullptr) {
+        object->scene_->TakeRoot(object);
+    }
+}
+
+void World::ForEachObject(const std::function<void(GameObject&)>& visit,
+                          bool includeInactive) const {
+    for (Scene* scene : scenes_.LoadedScenes()) {
+        auto roots = scene->roots();
+        for (const auto& root : roots) {
+            root->ForEachInHierarchy(
+                [&](GameObject& object) {
+                    if (!object.IsDestroyed()) {
+                        visit(object);
+                    }
+                },
+                includeInactive);
+        }
+    }
+}
+
+GameObject* World::Find(const std::string& name, bool includeInactive) const {
+    GameObject* found = nullptr;
+    ForEachObject(
+        [&](GameObject& object) {
+            if (found == nullptr && object.name() == name) {
+                found = &object;
+            }
+        },
+        includeInactive);
+    return found;
+}
+
+GameObject* World::FindWithTag(const std::string& tag) const {
+    auto all = FindGameObjectsWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> found;
+    ForEachObject(
+        [&](GameObject& object) {
+            if (object.CompareTag(tag)) {
+                found.push_back(&object);
+            }
+        },
+        false);
+    return found;
+}
+
+void DontDestroyOnLoad(GameObject* object) { World::Instance().scenes().MarkSurvivor(object); }
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// The running world: scenes, clocks, routines and the frame loop. One per process; tests reset it.
+class World {
+public:
+    static World& Instance();
+    // Destroys everything and starts a fresh world (clocks at zero, no scenes, systems kept).
+    static void Reset();
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Time& time() { return time_; }
+    Scheduler& scheduler() { return scheduler_; }
+    SceneManager& scenes() { return scenes_; }
+
+    // One frame at real time `now` (seconds since start).
+    void Frame(double now);
+
+    // Systems outside the core join the frame through these phases.
+    struct Phases {
+        std::function<void()> input;
+        std::function<void()> tweens;
+        std::function<void()> endOfFrame;
+        std::function<void(bool hasFocus)> focus;
+        std::function<void()> quit;
+    };
+    // Adds a system; phases run in the order systems were added. Systems outlive Reset.
+    void AddSystem(const std::string& name, Phases phases);
+
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DestroyImmediate(GameObject* object);
+
+    // Application signals: delivered during the next frame's input phase.
+    void QueueFocusChange(bool hasFocus) { pendingFocus_.push_back(hasFocus); }
+    // Runs the quit hooks now and asks the loop to stop.
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+
+    // Searches over active objects of the loaded scenes in hierarchy order.
+    GameObject* Find(const std::string& name, bool includeInactive = false) const;
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const;
+
+    // Called by GameObject and Component as the hierarchy changes.
+    void OnComponentAttached(Component& component);
+    void RefreshActivation(GameObject& root, bool nowActive);
+    void OnComponentEnabledChanged(Component& component);
+    // While positive, new components are not woken until EndDeferredWake.
+    void BeginDeferredWake() { ++deferredWake_; }
+    void EndDeferredWake(GameObject& root);
+    void EndDeferredWake(const std::vector<std::shared_ptr<GameObject>>& roots);
+    size_t PerFrameComponentCount() const;
+
+    // Runs `hook` on the component, logging an exception as an error naming the object.
+    static void Guard(const Component& component, const char* hookName,
+                      const std::function<void()>& hook);
+
+private:
+    void Wake(Component& component);
+    void GoLive(Component& component);
+    void GoDormant(Component& component);
+    void RunPendingStarts();
+    void RunPhase(std::vector<Component*>& list, void (Component::*hook)(), const char* hookName);
+    void DeliverFocusChanges();
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void ProcessDestroys();
+    void TearDown();
+
+    Time time_;
+    Scheduler scheduler_;
+    SceneManager scenes_;
+    uint64_t nextCreationOrder_ = 1;
+    int deferredWake_ = 0;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Component*> fixedUpdates_;
+    std::vector<Component*> updates_;
+    std::vector<Component*> lateUpdates_;
+    std::vector<Ref<GameObject>> objectsToDestroy_;
+    std::vector<Ref<Component>> componentsToDestroy_;
+    std::vector<bool> pendingFocus_;
+    bool quitRequested_ = false;
+    std::vector<std::pair<std::string, Phases>> systems_;
+};
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    T* found = nullptr;
+    ForEachObject(
+        [&](GameObject& object) {
+            if (found == nullptr) {
+                found = object.GetComponent<T>();
+            }
+        },
+        includeInactive);
+    return found;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    ForEachObject(
+        [&](GameObject& object) {
+            for (T* component : object.GetComponents<T>()) {
+                found.push_back(component);
+            }
+        },
+        includeInactive);
+    return found;
+}
+
+// Short forms used throughout the game.
+inline GameObject* Find(const std::string& name) { return World::Instance().Find(name); }
+inline void Destroy(GameObject* object) { World::Instance().Destroy(object); }
+inline void Destroy(Component* component) { World::Instance().Destroy(component); }
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return World::Instance().FindObjectOfType<T>(includeInactive);
+}
+void DontDestroyOnLoad(GameObject* object);
+
+}  // namespace engine
+
