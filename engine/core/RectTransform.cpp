@@ -43,6 +43,26 @@ void RectTransform::SetSize(Vec2 size) {
     sizeDelta = size - Vec2::Scale(parentSize, anchorMax - anchorMin);
 }
 
+Vec2 RectTransform::offsetMin() const {
+    return anchoredPosition - Vec2::Scale(sizeDelta, pivot);
+}
+
+Vec2 RectTransform::offsetMax() const {
+    return anchoredPosition + Vec2::Scale(sizeDelta, Vec2{1.0f, 1.0f} - pivot);
+}
+
+void RectTransform::SetOffsetMin(Vec2 offset) {
+    Vec2 change = offset - offsetMin();
+    sizeDelta -= change;
+    anchoredPosition += Vec2::Scale(change, Vec2{1.0f, 1.0f} - pivot);
+}
+
+void RectTransform::SetOffsetMax(Vec2 offset) {
+    Vec2 change = offset - offsetMax();
+    sizeDelta += change;
+    anchoredPosition += Vec2::Scale(change, pivot);
+}
+
 Vec2 RectTransform::AnchorReference() const {
     if (parent() == nullptr) {
         return {};

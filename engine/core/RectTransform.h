@@ -51,6 +51,11 @@ public:
     Rect rect() const;
     Vec2 Size() const { return rect().Size(); }
     void SetSize(Vec2 size);
+    // Offsets of the rectangle's lower-left and upper-right corners from their anchors.
+    Vec2 offsetMin() const;
+    Vec2 offsetMax() const;
+    void SetOffsetMin(Vec2 offset);
+    void SetOffsetMax(Vec2 offset);
 
     Vec2 localPosition() const;
     void SetLocalPosition(Vec2 position);

@@ -18,13 +18,13 @@ double Time::realtimeSinceStartup() { return World::Instance().time().realNow; }
 uint64_t Time::frameCount() { return World::Instance().time().frame; }
 
 void Time::Advance(double now) {
-    double realDelta = started_ ? std::max(0.0, now - realNow) : 0.0;
-    started_ = true;
-    realNow = now;
+    double realDelta = std::max(0.0, now - realNow);
+    realNow = std::max(realNow, now);
     ++frame;
-    unscaledDelta = static_cast<float>(std::min(realDelta, kMaximumDeltaTime));
-    delta = unscaledDelta * scale;
-    scaledNow += delta;
+    double cappedDelta = std::min(realDelta, kMaximumDeltaTime);
+    unscaledDelta = static_cast<float>(cappedDelta);
+    delta = static_cast<float>(cappedDelta * scale);
+    scaledNow += cappedDelta * scale;
 }
 
 bool Time::TakeFixedStep() {

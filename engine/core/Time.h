@@ -30,13 +30,10 @@ public:
     uint64_t frame = 0;
     bool inFixedStep = false;
 
-    // Advances both clocks to the real time `now` (seconds since start).
+    // Advances both clocks to the real time `now` (seconds since the world started).
     void Advance(double now);
     // True while another fixed step is owed to scaled time; consumes it.
     bool TakeFixedStep();
-
-private:
-    bool started_ = false;
 };
 
 }  // namespace engine

@@ -53,6 +53,11 @@ void World::Reset() {
     slot.reset();
     slot = std::make_unique<World>();
     slot->systems_ = std::move(systems);
+    for (auto& [name, phases] : slot->systems_) {
+        if (phases.reset) {
+            phases.reset();
+        }
+    }
 }
 
 World::World() : scheduler_(time_) {}

@@ -42,6 +42,8 @@ public:
         std::function<void()> endOfFrame;
         std::function<void(bool hasFocus)> focus;
         std::function<void()> quit;
+        // Runs after Reset has made a fresh world, so a system can drop its per-world state.
+        std::function<void()> reset;
     };
     // Adds a system; phases run in the order systems were added. Systems outlive Reset.
     void AddSystem(const std::string& name, Phases phases);

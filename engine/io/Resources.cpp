@@ -31,7 +31,12 @@ bool IsSafeName(const std::string& name) {
 
 void Resources::SetRoot(const std::filesystem::path& root) { RootSlot() = root; }
 
-const std::filesystem::path& Resources::Root() { return RootSlot(); }
+const std::filesystem::path& Resources::Root() {
+    if (RootSlot().empty()) {
+        RootSlot() = FindDefaultRoot("/proc/self/exe");
+    }
+    return RootSlot();
+}
 
 std::filesystem::path Resources::FindDefaultRoot(const std::filesystem::path& programPath) {
     if (const char* fromEnvironment = std::getenv("HOMEWARD_ASSETS")) {

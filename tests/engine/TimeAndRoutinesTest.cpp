@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/core/Time.h"
+
+using engine::GameObject;
+using engine::Time;
+
+namespace {
+
+class FixedCounter : public engine::Component {
+public:
+    void FixedUpdate() override { ++steps; }
+    int steps = 0;
+};
+
+class Host : public engine::Component {};
+
+class TimeAndRoutinesTest : public testing_support::EngineFixture {
+protected:
+    Host* host = nullptr;
+    void SetUp() override {
+        EngineFixture::SetUp();
+        host = GameObject::Create("Host")->AddComponent<Host>();
+    }
+};
+
+TEST_F(TimeAndRoutinesTest, FixedStepsFollowScaledTime) {
+    auto* counter = GameObject::Create("Physics")->AddComponent<FixedCounter>();
+    RunSeconds(1.0, 0.01);
+    EXPECT_EQ(counter->steps, 50);
+    Time::SetTimeScale(0.0f);
+    RunSeconds(1.0, 0.01);
+    EXPECT_EQ(counter->steps, 50) << "time scale 0 stops fixed steps";
+    Time::SetTimeScale(1.0f);
+    RunSeconds(0.1, 0.01);
+    EXPECT_EQ(counter->steps, 55);
+}
+
+TEST_F(TimeAndRoutinesTest, FrameDeltaIsCappedAtAThirdOfASecond) {
+    Frame(2.0);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 3.0f);
+    EXPECT_DOUBLE_EQ(Time::realtimeSinceStartup(), 2.0);
+}
+
+TEST_F(TimeAndRoutinesTest, FrozenTimeHoldsScaledWaitsAndDelayedCallsWhileRealWaitsRunOut) {
+    bool scaledDone = false, realDone = false, invoked = false;
+    auto routine1 = [&]() -> engine::Routine {
+        co_await engine::Seconds{0.5f};
+        scaledDone = true;
+    };
+    host->StartCoroutine(routine1());
+    auto routine2 = [&]() -> engine::Routine {
+        co_await engine::RealSeconds{0.5f};
+        realDone = true;
+    };
+    host->StartCoroutine(routine2());
+    host->Invoke([&] { invoked = true; }, 0.5f);
+    Time::SetTimeScale(0.0f);
+    RunSeconds(1.0);
+    EXPECT_TRUE(realDone);
+    EXPECT_FALSE(scaledDone);
+    EXPECT_FALSE(invoked);
+    Time::SetTimeScale(1.0f);
+    RunSeconds(0.6);
+    EXPECT_TRUE(scaledDone);
+    EXPECT_TRUE(invoked);
+}
+
+TEST_F(TimeAndRoutinesTest, ZeroSecondWaitResumesOnTheNextFrame) {
+    std::vector<uint64_t> frames;
+    auto routine3 = [&]() -> engine::Routine {
+        frames.push_back(Time::frameCount());
+        co_await engine::Seconds{0.0f};
+        frames.push_back(Time::frameCount());
+        co_await engine::RealSeconds{0.0f};
+        frames.push_back(Time::frameCount());
+    };
+    host->StartCoroutine(routine3());
+    Frame();
+    Frame();
+    EXPECT_EQ(frames, (std::vector<uint64_t>{0, 1, 2}));
+}
+
+TEST_F(TimeAndRoutinesTest, AwaitingARoutineRunsItToItsEndFirst) {
+    std::vector<std::string> order;
+    auto inner = [&]() -> engine::Routine {
+        order.push_back("inner starts");
+        co_await engine::Seconds{0.1f};
+        order.push_back("inner ends");
+    };
+    auto routine4 = [&]() -> engine::Routine {
+        order.push_back("outer starts");
+        co_await inner();
+        order.push_back("outer goes on");
+    };
+    host->StartCoroutine(routine4());
+    RunSeconds(0.2);
+    EXPECT_EQ(order, (std::vector<std::string>{"outer starts", "inner starts", "inner ends",
+                                               "outer goes on"}));
+}
+
+TEST_F(TimeAndRoutinesTest, UntilWaitsForItsCondition) {
+    bool open = false, passed = false;
+    auto routine5 = [&]() -> engine::Routine {
+        co_await engine::Until{[&] { return open; }};
+        passed = true;
+    };
+    host->StartCoroutine(routine5());
+    RunSeconds(0.5);
+    EXPECT_FALSE(passed);
+    open = true;
+    Frame();
+    EXPECT_TRUE(passed);
+}
+
+TEST_F(TimeAndRoutinesTest, FixedStepWaitResumesAfterTheFixedUpdates) {
+    auto* counter = GameObject::Create("Physics")->AddComponent<FixedCounter>();
+    int seen = -1;
+    auto routine6 = [&]() -> engine::Routine {
+        co_await engine::FixedStep{};
+        seen = counter->steps;
+    };
+    host->StartCoroutine(routine6());
+    Frame(0.02);
+    EXPECT_EQ(seen, 1);
+}
+
+TEST_F(TimeAndRoutinesTest, StoppingARoutineFromInsideItselfIsSafe) {
+    int steps = 0;
+    engine::CoroutineHandle handle;
+    auto routine7 = [&]() -> engine::Routine {
+        for (;;) {
+            ++steps;
+            if (steps == 2) {
+                host->StopCoroutine(handle);
+            }
+            co_await engine::NextFrame{};
+        }
+    };
+    handle = host->StartCoroutine(routine7());
+    RunSeconds(0.1);
+    EXPECT_EQ(steps, 2);
+    EXPECT_FALSE(engine::World::Instance().scheduler().IsRunning(handle));
+}
+
+TEST_F(TimeAndRoutinesTest, AnExceptionInARoutineIsLoggedWithItsObject) {
+    auto routine8 = []() -> engine::Routine {
+        co_await engine::NextFrame{};
+        throw std::runtime_error("routine failed");
+    };
+    host->StartCoroutine(routine8());
+    Frame();
+    Frame();
+    EXPECT_TRUE(Logged("routine failed", engine::LogLevel::Error));
+    EXPECT_EQ(LogEntries().back().context, "Host");
+    EXPECT_EQ(engine::World::Instance().scheduler().RunningCount(), 0u);
+}
+
+TEST_F(TimeAndRoutinesTest, DelayedCallsRepeatAndCancelByName) {
+    int ticks = 0;
+    host->InvokeRepeating([&] { ++ticks; }, 0.1f, 0.1f, "tick");
+    RunSeconds(0.35, 0.01);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_TRUE(host->IsInvoking("tick"));
+    host->CancelInvoke("tick");
+    RunSeconds(0.3, 0.01);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(host->IsInvoking());
+}
+
+TEST_F(TimeAndRoutinesTest, DestroyingTheOwnerEndsItsRoutinesAndCalls) {
+    bool resumed = false, invoked = false;
+    auto routine9 = [&]() -> engine::Routine {
+        co_await engine::Seconds{0.2f};
+        resumed = true;
+    };
+    host->StartCoroutine(routine9());
+    host->Invoke([&] { invoked = true; }, 0.2f);
+    engine::Destroy(&host->gameObject());
+    RunSeconds(0.5);
+    EXPECT_FALSE(resumed);
+    EXPECT_FALSE(invoked);
+    EXPECT_EQ(engine::World::Instance().scheduler().RunningCount(), 0u);
+}
+
+TEST_F(TimeAndRoutinesTest, ARoutineCannotStartOnAnInactiveObject) {
+    host->gameObject().SetActive(false);
+    auto handle = host->StartCoroutine([]() -> engine::Routine { co_return; }());
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(Logged("inactive", engine::LogLevel::Warning));
+}
+
+}  // namespace
