@@ -6,7 +6,7 @@
 
 namespace {
 class Busy : public engine::Component {
-public:
+  public:
     void Update() override { benchmark::DoNotOptimize(++ticks); }
     long ticks = 0;
 };

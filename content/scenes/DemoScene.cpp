@@ -7,10 +7,10 @@
 
 namespace {
 class Timeline : public engine::Component {
-public:
+  public:
     void Start() override { StartCoroutine(Run()); }
 
-private:
+  private:
     static void Say(const char* what) {
         std::printf("frame %4llu  game %6.2fs  real %6.2fs  %s\n",
                     static_cast<unsigned long long>(engine::Time::frameCount()),

@@ -4,9 +4,13 @@
 
 namespace engine {
 
-RectTransform& Component::transform() const { return owner_->transform(); }
+RectTransform& Component::transform() const {
+    return owner_->transform();
+}
 
-const std::string& Component::name() const { return owner_->name(); }
+const std::string& Component::name() const {
+    return owner_->name();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -16,15 +20,21 @@ void Component::SetEnabled(bool enabled) {
     World::Instance().OnComponentEnabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_->activeInHierarchy();
+}
 
 CoroutineHandle Component::StartCoroutine(Routine routine) {
     return World::Instance().scheduler().Start(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(CoroutineHandle handle) { World::Instance().scheduler().Stop(handle); }
+void Component::StopCoroutine(CoroutineHandle handle) {
+    World::Instance().scheduler().Stop(handle);
+}
 
-void Component::StopAllCoroutines() { World::Instance().scheduler().StopAllOwnedBy(this); }
+void Component::StopAllCoroutines() {
+    World::Instance().scheduler().StopAllOwnedBy(this);
+}
 
 void Component::Invoke(std::function<void()> call, float seconds, std::string name) {
     World::Instance().scheduler().Invoke(*this, std::move(call), seconds, std::move(name));

@@ -16,7 +16,7 @@ class RectTransform;
 // A behaviour on a scene object. Hooks that a component overrides must be public; the engine
 // calls FixedUpdate, Update and LateUpdate only on components whose class overrides them.
 class Component : public Object {
-public:
+  public:
     static constexpr unsigned kFixedUpdatePhase = 1;
     static constexpr unsigned kUpdatePhase = 2;
     static constexpr unsigned kLateUpdatePhase = 4;
@@ -60,10 +60,10 @@ public:
     void CancelInvoke(const std::string& name = {});
     bool IsInvoking(const std::string& name = {}) const;
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
 

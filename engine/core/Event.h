@@ -11,7 +11,7 @@ namespace engine {
 // from the same pair compare equal, so a receiver removes itself by naming the pair again.
 struct ListenerKey {
     const void* receiver = nullptr;
-    unsigned char operation[sizeof(void (ListenerKey::*)()) * 2] = {};
+    unsigned char operation[sizeof(void(ListenerKey::*)()) * 2] = {};
 
     template <class R, class M>
     static ListenerKey Of(const R* receiver, M method) {
@@ -32,7 +32,7 @@ struct ListenerKey {
 // run-time listeners. Invoking runs the authored ones first, each list in the order added.
 template <class... Args>
 class Event {
-public:
+  public:
     using Callback = std::function<void(Args...)>;
 
     void AddAuthoredListener(Callback callback) { authored_.push_back({{}, std::move(callback)}); }
@@ -69,7 +69,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Listener {
         ListenerKey key;
         Callback callback;

@@ -90,8 +90,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 
     if (worldPositionStays) {
         Vec2 parentScale = parent_ != nullptr ? parent_->transform_.lossyScale() : Vec2{1, 1};
-        transform_.localScale = {parentScale.x != 0.0f ? worldScale.x / parentScale.x : worldScale.x,
-                                 parentScale.y != 0.0f ? worldScale.y / parentScale.y : worldScale.y};
+        transform_.localScale = {
+            parentScale.x != 0.0f ? worldScale.x / parentScale.x : worldScale.x,
+            parentScale.y != 0.0f ? worldScale.y / parentScale.y : worldScale.y};
         transform_.SetRotation(worldRotation);
         transform_.SetPosition(worldPosition);
     }

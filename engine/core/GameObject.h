@@ -16,7 +16,7 @@ class Scene;
 // A node of a scene: name, tag, own active flag, a rect transform with ordered children and an
 // ordered list of components. Created through Create(); owned by its parent or its scene.
 class GameObject : public Object {
-public:
+  public:
     // Creates an object under `parent`, or as a root of the scene that is being built (or the
     // active one). Returns a pointer that stays valid until the object is destroyed.
     static GameObject* Create(const std::string& name, GameObject* parent = nullptr);
@@ -70,7 +70,7 @@ public:
     template <class F>
     void ForEachInHierarchy(F&& visit, bool includeInactive = true);
 
-private:
+  private:
     friend class World;
     friend class Scene;
     friend class SceneManager;
@@ -121,7 +121,8 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !typed->IsDestroyed()) {
+        if (auto* typed = dynamic_cast<T*>(component.get());
+            typed != nullptr && !typed->IsDestroyed()) {
             return typed;
         }
     }
@@ -132,7 +133,8 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !typed->IsDestroyed()) {
+        if (auto* typed = dynamic_cast<T*>(component.get());
+            typed != nullptr && !typed->IsDestroyed()) {
             found.push_back(typed);
         }
     }

@@ -18,7 +18,7 @@ struct LogEntry {
 
 // The engine log. Entries go to stderr (unless muted) and to every attached capture.
 class Logger {
-public:
+  public:
     static Logger& Instance();
 
     void Write(LogLevel level, const std::string& text, const Object* context);
@@ -33,7 +33,7 @@ public:
     bool Contains(const std::string& text, LogLevel level) const;
     size_t Count(const std::string& text) const;
 
-private:
+  private:
     bool stderrEnabled_ = true;
     LogLevel minimumStderrLevel_ = LogLevel::Info;
     bool capturing_ = false;

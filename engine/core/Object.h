@@ -7,17 +7,17 @@ namespace engine {
 
 // Common base of everything a scene holds; weak handles watch its lifetime.
 class Object : public std::enable_shared_from_this<Object> {
-public:
+  public:
     virtual ~Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     bool IsDestroyed() const { return destroyed_; }
 
-protected:
+  protected:
     Object() = default;
 
-private:
+  private:
     friend class World;
     friend class GameObject;
     bool destroyed_ = false;

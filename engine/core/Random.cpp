@@ -22,7 +22,9 @@ void Random::SetSeed(uint64_t seed) {
     State().generatorsHandedOut = 0;
 }
 
-uint64_t Random::Seed() { return State().seed; }
+uint64_t Random::Seed() {
+    return State().seed;
+}
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) {
@@ -36,12 +38,13 @@ float Random::Range(float min, float max) {
         return min;
     }
     // uniform_real_distribution excludes its upper end; nextafter puts `max` in range.
-    return std::uniform_real_distribution<float>(min, std::nextafter(max, max + 1.0f))(
-        State().engine);
+    return std::uniform_real_distribution<float>(min,
+                                                 std::nextafter(max, max + 1.0f))(State().engine);
 }
 
 std::mt19937 Random::NewGenerator() {
-    std::seed_seq sequence{static_cast<uint32_t>(State().seed), static_cast<uint32_t>(State().seed >> 32),
+    std::seed_seq sequence{static_cast<uint32_t>(State().seed),
+                           static_cast<uint32_t>(State().seed >> 32),
                            static_cast<uint32_t>(++State().generatorsHandedOut)};
     return std::mt19937(sequence);
 }

@@ -7,7 +7,7 @@ namespace engine {
 
 // Uniform random numbers, all derived from one process seed (random unless set).
 class Random {
-public:
+  public:
     static void SetSeed(uint64_t seed);
     static uint64_t Seed();
     // An integer in [min, maxExclusive); min when the range is empty.

@@ -7,8 +7,8 @@
 namespace engine {
 
 Affine Affine::operator*(const Affine& o) const {
-    return {a * o.a + c * o.b,  b * o.a + d * o.b,         a * o.c + c * o.d,
-            b * o.c + d * o.d,  a * o.tx + c * o.ty + tx,  b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Affine Affine::Inverse() const {
@@ -23,8 +23,8 @@ Affine Affine::Inverse() const {
 Affine Affine::Trs(Vec2 translation, float degrees, Vec2 scale) {
     float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     float cosine = std::cos(radians), sine = std::sin(radians);
-    return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y, translation.x,
-            translation.y};
+    return {cosine * scale.x, sine * scale.x, -sine * scale.y,
+            cosine * scale.y, translation.x,  translation.y};
 }
 
 RectTransform* RectTransform::parent() const {
@@ -74,7 +74,9 @@ Vec2 RectTransform::AnchorReference() const {
             parentRect.yMin + parentRect.height * anchor.y};
 }
 
-Vec2 RectTransform::localPosition() const { return AnchorReference() + anchoredPosition; }
+Vec2 RectTransform::localPosition() const {
+    return AnchorReference() + anchoredPosition;
+}
 
 void RectTransform::SetLocalPosition(Vec2 position) {
     anchoredPosition = position - AnchorReference();

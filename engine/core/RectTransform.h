@@ -16,7 +16,9 @@ struct Rect {
     float yMax() const { return yMin + height; }
     Vec2 Size() const { return {width, height}; }
     Vec2 Center() const { return {xMin + width * 0.5f, yMin + height * 0.5f}; }
-    bool Contains(Vec2 p) const { return p.x >= xMin && p.x <= xMax() && p.y >= yMin && p.y <= yMax(); }
+    bool Contains(Vec2 p) const {
+        return p.x >= xMin && p.x <= xMax() && p.y >= yMin && p.y <= yMax();
+    }
 };
 
 // 2D affine transform: p' = (a*x + c*y + tx, b*x + d*y + ty).
@@ -33,7 +35,7 @@ struct Affine {
 // Every object's transform: anchors and pivot relative to the parent's rectangle, y up,
 // angles in degrees counter-clockwise.
 class RectTransform {
-public:
+  public:
     explicit RectTransform(GameObject& owner) : owner_(owner) {}
 
     Vec2 anchorMin{0.5f, 0.5f};
@@ -76,7 +78,7 @@ public:
     // Stretches to fill the parent exactly.
     void Stretch();
 
-private:
+  private:
     Vec2 AnchorReference() const;
 
     GameObject& owner_;

@@ -10,7 +10,7 @@ namespace engine {
 // so it never dangles.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : raw_(target) {
@@ -19,8 +19,8 @@ public:
         }
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const {
         if (raw_ == nullptr || life_.expired() || static_cast<const Object*>(raw_)->IsDestroyed()) {
@@ -34,7 +34,7 @@ public:
     bool operator==(const Ref& other) const { return get() == other.get(); }
     bool operator==(const T* other) const { return get() == other; }
 
-private:
+  private:
     T* raw_ = nullptr;
     std::weak_ptr<Object> life_;
 };

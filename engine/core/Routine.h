@@ -11,7 +11,7 @@ namespace engine {
 // A timed sequence: a coroutine that a component starts with StartCoroutine. It does nothing until
 // started; awaiting one routine from another runs it to its end before the outer one goes on.
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = coro::coroutine_handle<promise_type>;
 
@@ -48,7 +48,7 @@ public:
     coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> parent) noexcept;
     void await_resume() const;
 
-private:
+  private:
     explicit Routine(Handle handle) : handle_(handle) {}
     Handle handle_;
 };

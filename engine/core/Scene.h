@@ -10,14 +10,14 @@ class GameObject;
 
 // A loaded scene: its name, build index and root objects.
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
 
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
     const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
 
-private:
+  private:
     friend class GameObject;
     friend class SceneManager;
     friend class World;

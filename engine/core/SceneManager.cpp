@@ -9,7 +9,9 @@
 
 namespace engine {
 
-SceneManager& SceneManager::Get() { return World::Instance().scenes(); }
+SceneManager& SceneManager::Get() {
+    return World::Instance().scenes();
+}
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     int index = Get().BuildIndexOf(name);
@@ -29,7 +31,9 @@ void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     Get().RequestLoad(buildIndex, mode);
 }
 
-Scene* SceneManager::GetActiveScene() { return Get().activeScene(); }
+Scene* SceneManager::GetActiveScene() {
+    return Get().activeScene();
+}
 
 void SceneManager::AddToBuildList(std::string name, SceneBuilder builder) {
     buildList_.push_back({std::move(name), std::move(builder)});
@@ -48,7 +52,9 @@ void SceneManager::RequestLoad(int buildIndex, LoadSceneMode mode) {
     pending_ = LoadRequest{buildIndex, mode};
 }
 
-void SceneManager::RequestUnload(const std::string& name) { pendingUnloads_.push_back(name); }
+void SceneManager::RequestUnload(const std::string& name) {
+    pendingUnloads_.push_back(name);
+}
 
 Scene* SceneManager::FindLoaded(const std::string& name) const {
     for (const auto& scene : loaded_) {

@@ -18,7 +18,7 @@ using SceneBuilder = std::function<void(Scene&)>;
 // The build list and the loaded scenes. Loads requested during a frame are applied at the start
 // of the next one; a later request in the same frame replaces an earlier one.
 class SceneManager {
-public:
+  public:
     static constexpr const char* kSurvivorSceneName = "DontDestroyOnLoad";
 
     // Process-wide accessors for the running world.
@@ -53,7 +53,7 @@ public:
     // Destroys every scene, survivors included.
     void UnloadEverything();
 
-private:
+  private:
     struct BuildEntry {
         std::string name;
         SceneBuilder builder;

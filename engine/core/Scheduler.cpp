@@ -30,16 +30,18 @@ Scheduler::~Scheduler() {
     }
 }
 
-Scheduler& Scheduler::Current() { return World::Instance().scheduler(); }
+Scheduler& Scheduler::Current() {
+    return World::Instance().scheduler();
+}
 
 CoroutineHandle Scheduler::Start(Component& owner, Routine routine) {
     if (!routine.valid()) {
         return {};
     }
     if (!owner.gameObject().activeInHierarchy()) {
-        LogWarning("Coroutine couldn't be started because the object '" + owner.name() +
-                       "' is inactive",
-                   &owner);
+        LogWarning(
+            "Coroutine couldn't be started because the object '" + owner.name() + "' is inactive",
+            &owner);
         return {};
     }
     auto entry = std::make_unique<Entry>();

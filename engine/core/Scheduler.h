@@ -37,7 +37,7 @@ struct CoroutineHandle {
 
 // Runs routines and delayed calls for the components that own them.
 class Scheduler {
-public:
+  public:
     explicit Scheduler(const Time& time) : time_(time) {}
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -62,7 +62,7 @@ public:
     void ResumeDue();
     void Suspend(coro::coroutine_handle<> leaf, Wait wait);
 
-private:
+  private:
     struct Entry {
         uint64_t id = 0;
         Ref<Component> owner;

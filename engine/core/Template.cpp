@@ -33,8 +33,9 @@ GameObject* Template::Instantiate(GameObject* parent) const {
 }
 
 GameObject* Template::Instantiate(GameObject* parent, Vec2 worldPosition) const {
-    return Build(*this, parent,
-                 [worldPosition](GameObject& root) { root.transform().SetPosition(worldPosition); });
+    return Build(*this, parent, [worldPosition](GameObject& root) {
+        root.transform().SetPosition(worldPosition);
+    });
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class GameObject;
 // A prefab: a name, a builder that fills a fresh root, and the root's placement. Templates live
 // outside the loaded scenes; their placement may be changed at run time.
 class Template {
-public:
+  public:
     using Builder = std::function<void(GameObject& root)>;
 
     Template() = default;

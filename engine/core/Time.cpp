@@ -6,16 +6,28 @@
 
 namespace engine {
 
-float Time::timeScale() { return World::Instance().time().scale; }
-void Time::SetTimeScale(float scale) { World::Instance().time().scale = std::max(0.0f, scale); }
+float Time::timeScale() {
+    return World::Instance().time().scale;
+}
+void Time::SetTimeScale(float scale) {
+    World::Instance().time().scale = std::max(0.0f, scale);
+}
 float Time::deltaTime() {
     const Time& t = World::Instance().time();
     return t.inFixedStep ? static_cast<float>(kFixedDeltaTime) : t.delta;
 }
-float Time::unscaledDeltaTime() { return World::Instance().time().unscaledDelta; }
-double Time::time() { return World::Instance().time().scaledNow; }
-double Time::realtimeSinceStartup() { return World::Instance().time().realNow; }
-uint64_t Time::frameCount() { return World::Instance().time().frame; }
+float Time::unscaledDeltaTime() {
+    return World::Instance().time().unscaledDelta;
+}
+double Time::time() {
+    return World::Instance().time().scaledNow;
+}
+double Time::realtimeSinceStartup() {
+    return World::Instance().time().realNow;
+}
+uint64_t Time::frameCount() {
+    return World::Instance().time().frame;
+}
 
 void Time::Advance(double now) {
     double realDelta = std::max(0.0, now - realNow);

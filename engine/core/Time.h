@@ -7,7 +7,7 @@ namespace engine {
 // The clocks of one world. Scaled time drives fixed steps, frame delta, plain waits, delayed calls
 // and tweens; real time drives real-time waits.
 class Time {
-public:
+  public:
     static constexpr double kFixedDeltaTime = 0.02;
     static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
 

@@ -44,27 +44,29 @@ void ForEachActivePart(GameObject& root, F&& visit) {
 }
 }  // namespace
 
-World& World::Instance() { return *WorldSlot(); }
+World& World::Instance() {
+    return *WorldSlot();
+}
 
 void World::Reset() {
     auto& slot = WorldSlot();
-    auto systems = std::move(slot->systems_);
+    // Systems are taken after the teardown: a destroy hook may be the first to use a system,
+    // which then joins the world being torn down.
     slot->TearDown();
+    auto systems = std::move(slot->systems_);
     slot.reset();
     slot = std::make_unique<World>();
     slot->systems_ = std::move(systems);
-    for (auto& [name, phases] : slot->systems_) {
-        if (phases.reset) {
-            phases.reset();
-        }
-    }
+    slot->RunSystems(&Phases::reset);
 }
 
 World::World() : scheduler_(time_) {}
 
 World::~World() = default;
 
-void World::TearDown() { scenes_.UnloadEverything(); }
+void World::TearDown() {
+    scenes_.UnloadEverything();
+}
 
 void World::AddSystem(const std::string& name, Phases phases) {
     for (auto& [existing, existingPhases] : systems_) {
@@ -101,23 +103,20 @@ void World::Frame(double now) {
         time_.inFixedStep = false;
     }
     DeliverFocusChanges();
-    for (auto& [name, phases] : systems_) {
-        if (phases.input) {
-            phases.input();
-        }
-    }
+    RunSystems(&Phases::input);
     RunPhase(updates_, &Component::Update, "Update");
     scheduler_.ResumeDue();
-    for (auto& [name, phases] : systems_) {
-        if (phases.tweens) {
-            phases.tweens();
-        }
-    }
+    RunSystems(&Phases::tweens);
     RunPhase(lateUpdates_, &Component::LateUpdate, "LateUpdate");
     ProcessDestroys();
-    for (auto& [name, phases] : systems_) {
-        if (phases.endOfFrame) {
-            phases.endOfFrame();
+    RunSystems(&Phases::endOfFrame);
+}
+
+void World::RunSystems(std::function<void()> Phases::*phase) {
+    // By index and by copy: a phase may add a system, which can move the list.
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        if (auto run = systems_[i].second.*phase) {
+            run();
         }
     }
 }
@@ -149,9 +148,12 @@ void World::RunPendingStarts() {
         component->started_ = true;
         Guard(*component, "Start", [component] { component->Start(); });
         if (component->live_) {
-            if (component->phases_ & Component::kFixedUpdatePhase) InsertSorted(fixedUpdates_, component);
-            if (component->phases_ & Component::kUpdatePhase) InsertSorted(updates_, component);
-            if (component->phases_ & Component::kLateUpdatePhase) InsertSorted(lateUpdates_, component);
+            if (component->phases_ & Component::kFixedUpdatePhase)
+                InsertSorted(fixedUpdates_, component);
+            if (component->phases_ & Component::kUpdatePhase)
+                InsertSorted(updates_, component);
+            if (component->phases_ & Component::kLateUpdatePhase)
+                InsertSorted(lateUpdates_, component);
         }
     }
 }
@@ -187,9 +189,12 @@ void World::GoLive(Component& component) {
         }
         return;
     }
-    if (component.phases_ & Component::kFixedUpdatePhase) InsertSorted(fixedUpdates_, &component);
-    if (component.phases_ & Component::kUpdatePhase) InsertSorted(updates_, &component);
-    if (component.phases_ & Component::kLateUpdatePhase) InsertSorted(lateUpdates_, &component);
+    if (component.phases_ & Component::kFixedUpdatePhase)
+        InsertSorted(fixedUpdates_, &component);
+    if (component.phases_ & Component::kUpdatePhase)
+        InsertSorted(updates_, &component);
+    if (component.phases_ & Component::kLateUpdatePhase)
+        InsertSorted(lateUpdates_, &component);
 }
 
 void World::GoDormant(Component& component) {
@@ -261,7 +266,8 @@ void World::EndDeferredWake(const std::vector<std::shared_ptr<GameObject>>& root
     std::sort(sleeping.begin(), sleeping.end(), ByCreation);
     std::vector<Ref<Component>> handles(sleeping.begin(), sleeping.end());
     for (auto& handle : handles) {
-        if (Component* component = handle.get(); component && component->owner_->activeInHierarchy()) {
+        if (Component* component = handle.get();
+            component && component->owner_->activeInHierarchy()) {
             Wake(*component);
         }
     }
@@ -285,9 +291,9 @@ void World::DeliverFocusChanges() {
                       [&] { component->OnApplicationFocus(hasFocus); });
             }
         }
-        for (auto& [name, phases] : systems_) {
-            if (phases.focus) {
-                phases.focus(hasFocus);
+        for (size_t i = 0; i < systems_.size(); ++i) {
+            if (auto focus = systems_[i].second.focus) {
+                focus(hasFocus);
             }
         }
     }
@@ -303,11 +309,7 @@ void World::Quit() {
             Guard(*component, "OnApplicationQuit", [&] { component->OnApplicationQuit(); });
         }
     }
-    for (auto& [name, phases] : systems_) {
-        if (phases.quit) {
-            phases.quit();
-        }
-    }
+    RunSystems(&Phases::quit);
 }
 
 void World::Destroy(GameObject* object) {
@@ -428,6 +430,8 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) c
     return found;
 }
 
-void DontDestroyOnLoad(GameObject* object) { World::Instance().scenes().MarkSurvivor(object); }
+void DontDestroyOnLoad(GameObject* object) {
+    World::Instance().scenes().MarkSurvivor(object);
+}
 
 }  // namespace engine

@@ -7,8 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Scheduler.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ class GameObject;
 
 // The running world: scenes, clocks, routines and the frame loop. One per process; tests reset it.
 class World {
-public:
+  public:
     static World& Instance();
     // Destroys everything and starts a fresh world (clocks at zero, no scenes, systems kept).
     static void Reset();
@@ -82,11 +82,12 @@ public:
     static void Guard(const Component& component, const char* hookName,
                       const std::function<void()>& hook);
 
-private:
+  private:
     void Wake(Component& component);
     void GoLive(Component& component);
     void GoDormant(Component& component);
     void RunPendingStarts();
+    void RunSystems(std::function<void()> Phases::*phase);
     void RunPhase(std::vector<Component*>& list, void (Component::*hook)(), const char* hookName);
     void DeliverFocusChanges();
     void DestroyNow(GameObject& object);
@@ -137,9 +138,15 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
 }
 
 // Short forms used throughout the game.
-inline GameObject* Find(const std::string& name) { return World::Instance().Find(name); }
-inline void Destroy(GameObject* object) { World::Instance().Destroy(object); }
-inline void Destroy(Component* component) { World::Instance().Destroy(component); }
+inline GameObject* Find(const std::string& name) {
+    return World::Instance().Find(name);
+}
+inline void Destroy(GameObject* object) {
+    World::Instance().Destroy(object);
+}
+inline void Destroy(Component* component) {
+    World::Instance().Destroy(component);
+}
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     return World::Instance().FindObjectOfType<T>(includeInactive);
@@ -147,4 +154,3 @@ T* FindObjectOfType(bool includeInactive = false) {
 void DontDestroyOnLoad(GameObject* object);
 
 }  // namespace engine
-

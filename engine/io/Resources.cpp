@@ -29,7 +29,9 @@ bool IsSafeName(const std::string& name) {
 }
 }  // namespace
 
-void Resources::SetRoot(const std::filesystem::path& root) { RootSlot() = root; }
+void Resources::SetRoot(const std::filesystem::path& root) {
+    RootSlot() = root;
+}
 
 const std::filesystem::path& Resources::Root() {
     if (RootSlot().empty()) {

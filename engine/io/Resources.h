@@ -8,7 +8,7 @@ namespace engine {
 
 // Authored files by name, below the assets folder.
 class Resources {
-public:
+  public:
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& Root();
     // The assets folder: $HOMEWARD_ASSETS, beside the program, the installed share folder, or

@@ -12,7 +12,7 @@ namespace engine {
 // by a file it persists by itself: changes are written at the end of the frame in which they
 // happen, and on focus loss and quit, each write atomic.
 class SettingsStore {
-public:
+  public:
     static SettingsStore& Instance();
     // $XDG_DATA_HOME/homeward/settings.json, falling back to ~/.local/share/homeward/.
     static std::filesystem::path DefaultPath();
@@ -40,7 +40,7 @@ public:
     // Joins the frame loop: end-of-frame writes, writes on focus loss and quit.
     void AttachToWorld();
 
-private:
+  private:
     using Value = std::variant<int, std::string>;
 
     void Load();

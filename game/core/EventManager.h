@@ -17,7 +17,7 @@ class GameProgressEvents : public engine::Event<const std::any&> {};
 // same keys. Delivery is synchronous and nested. Every operation works on the maps of Instance(),
 // whichever bus component it is called on.
 class EventManager : public Singleton<EventManager> {
-public:
+  public:
     std::optional<std::map<EventTypes, engine::Event<>>> eventDictionary;
     std::optional<std::map<EventTypes, GameProgressEvents>> gameProgressEvents;
 
@@ -36,7 +36,7 @@ public:
     void TriggerEvent(EventTypes eventName);
     void TriggerEvent(EventTypes eventName, const std::any& val);
 
-private:
+  private:
     // The instance with its maps, or none (logged as an error) once the bus is gone.
     static EventManager* LiveInstanceOrReport(const char* operation);
 };

@@ -13,7 +13,7 @@ namespace game {
 // and hands out none once the application is shutting down.
 template <class T>
 class Singleton : public engine::Component {
-public:
+  public:
     static T* Instance();
     static bool ShuttingDown() { return m_ShuttingDown; }
     // Forgets the instance and the shutdown flag: a fresh process, for test runs and batch tools.
@@ -22,7 +22,7 @@ public:
     void OnApplicationQuit() override { m_ShuttingDown = true; }
     void OnDestroy() override;
 
-private:
+  private:
     static inline bool m_ShuttingDown = false;
     static inline std::recursive_mutex m_Lock;
     static inline engine::Ref<T> m_Instance;

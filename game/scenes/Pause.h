@@ -6,7 +6,7 @@ namespace game {
 
 // Freezes play for a moment: time scale 0, a wait in real time, then time scale 1.
 class Pause : public engine::Component {
-public:
+  public:
     // The global switch of the short freezes; when false they last 0 seconds.
     static inline bool ShouldPauseWorkNow = true;
 

@@ -8,7 +8,7 @@ namespace game {
 
 // The process-wide paused flag with one deferred action that runs when play continues.
 class PauseState : public engine::Component {
-public:
+  public:
     static bool IsPaused() { return _isPaused; }
     // Stores the flag; writing false then runs the pending action once and clears it.
     static void SetIsPaused(bool paused);
@@ -16,7 +16,7 @@ public:
 
     void Awake() override { SetIsPaused(false); }
 
-private:
+  private:
     static inline bool _isPaused = false;
 };
 

@@ -7,7 +7,7 @@ namespace game {
 // Keeps play frozen while its object is active: after every frame's updates it sets the time
 // scale back to 0.
 class SettingPauseAfterEachFrame : public engine::Component {
-public:
+  public:
     void LateUpdate() override;
 };
 

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void SettingTimeScale::SetTimeScale(float newTimeScale) { engine::Time::SetTimeScale(newTimeScale); }
+void SettingTimeScale::SetTimeScale(float newTimeScale) {
+    engine::Time::SetTimeScale(newTimeScale);
+}
 
 }  // namespace game

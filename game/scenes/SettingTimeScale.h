@@ -6,7 +6,7 @@ namespace game {
 
 // Unfreezes a scene that the previous scene left frozen; buttons call SetTimeScale.
 class SettingTimeScale : public engine::Component {
-public:
+  public:
     void Awake() override { SetTimeScale(1.0f); }
     void SetTimeScale(float newTimeScale);
 };

@@ -14,7 +14,7 @@ using Strings = std::vector<std::string>;
 namespace {
 
 class LifecycleTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Probe::Journal().clear();
@@ -23,7 +23,7 @@ protected:
 };
 
 class Thrower : public engine::Component {
-public:
+  public:
     void Update() override {
         ++updates;
         throw std::runtime_error("broken on purpose");
@@ -32,7 +32,7 @@ public:
 };
 
 class Counter : public engine::Component {
-public:
+  public:
     void Update() override { ++updates; }
     int updates = 0;
 };
@@ -74,14 +74,14 @@ TEST_F(LifecycleTest, StartRunsInCreationOrderBeforeTheFirstUpdate) {
     second->AddComponent<Probe>();
     journal().clear();
     Frame(0.02);
-    EXPECT_EQ(journal(), (Strings{"First.Start", "Second.Start", "First.FixedUpdate",
-                                  "Second.FixedUpdate", "First.Update", "Second.Update",
-                                  "First.LateUpdate", "Second.LateUpdate"}));
+    EXPECT_EQ(journal(),
+              (Strings{"First.Start", "Second.Start", "First.FixedUpdate", "Second.FixedUpdate",
+                       "First.Update", "Second.Update", "First.LateUpdate", "Second.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringAFrameStartsOnTheNextOne) {
     class Spawner : public engine::Component {
-    public:
+      public:
         void Update() override {
             if (!spawned) {
                 spawned = true;
@@ -153,7 +153,8 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameChildrenFirst) {
     EXPECT_EQ(engine::Find("Parent"), nullptr);
     Strings teardown;
     for (const auto& entry : journal()) {
-        if (entry.find("OnDisable") != std::string::npos || entry.find("OnDestroy") != std::string::npos) {
+        if (entry.find("OnDisable") != std::string::npos ||
+            entry.find("OnDestroy") != std::string::npos) {
             teardown.push_back(entry);
         }
     }

@@ -12,7 +12,7 @@ using Strings = std::vector<std::string>;
 namespace {
 
 class SceneLoadingTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Probe::Journal().clear();
@@ -90,7 +90,7 @@ TEST_F(SceneLoadingTest, AnUnknownSceneIsReportedAndNothingChanges) {
 
 TEST_F(SceneLoadingTest, ABuilderSeesNoAwakeUntilTheWholeSceneExists) {
     class NeedsNeighbour : public engine::Component {
-    public:
+      public:
         void Awake() override { foundNeighbour = engine::Find("BuiltLater") != nullptr; }
         bool foundNeighbour = false;
     };

@@ -9,7 +9,7 @@ using engine::Time;
 namespace {
 
 class FixedCounter : public engine::Component {
-public:
+  public:
     void FixedUpdate() override { ++steps; }
     int steps = 0;
 };
@@ -17,7 +17,7 @@ public:
 class Host : public engine::Component {};
 
 class TimeAndRoutinesTest : public testing_support::EngineFixture {
-protected:
+  protected:
     Host* host = nullptr;
     void SetUp() override {
         EngineFixture::SetUp();

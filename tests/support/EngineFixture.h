@@ -12,14 +12,15 @@ namespace testing_support {
 
 // A fresh world on a fake clock, with the log captured instead of printed.
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
     void Frame(double seconds = engine::HeadlessBackend::kDefaultFrameSeconds) {
         backend.Frame(seconds);
     }
-    void RunSeconds(double seconds, double frameSeconds = engine::HeadlessBackend::kDefaultFrameSeconds) {
+    void RunSeconds(double seconds,
+                    double frameSeconds = engine::HeadlessBackend::kDefaultFrameSeconds) {
         backend.Run(seconds, frameSeconds);
     }
     template <class Predicate>

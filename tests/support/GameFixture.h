@@ -6,7 +6,7 @@ namespace testing_support {
 
 // A fresh world plus the game's process-wide state as a new process has it.
 class GameFixture : public EngineFixture {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 };

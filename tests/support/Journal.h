@@ -9,7 +9,7 @@ namespace testing_support {
 
 // Records every lifecycle hook it sees as "<object>.<hook>" into one shared journal.
 class Probe : public engine::Component {
-public:
+  public:
     static std::vector<std::string>& Journal();
 
     void Awake() override { Note("Awake"); }

@@ -10,7 +10,7 @@ using Strings = std::vector<std::string>;
 namespace {
 
 class Listener : public engine::Component {
-public:
+  public:
     Strings heard;
     void OnTurnOver() { heard.push_back("turn over"); }
     void OnBonus() { heard.push_back("bonus"); }
@@ -21,13 +21,14 @@ public:
     }
     void OnDestroy() override {
         if (EventManager::Instance() != nullptr) {
-            EventManager::Instance()->StopListening(EventTypes::TURN_OVER, this, &Listener::OnTurnOver);
+            EventManager::Instance()->StopListening(EventTypes::TURN_OVER, this,
+                                                    &Listener::OnTurnOver);
         }
     }
 };
 
 class EventManagerTest : public testing_support::GameFixture {
-protected:
+  protected:
     void SetUp() override {
         GameFixture::SetUp();
         listener = engine::GameObject::Create("Listener")->AddComponent<Listener>();

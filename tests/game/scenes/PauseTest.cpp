@@ -13,7 +13,7 @@ using engine::Time;
 namespace {
 
 class PauseTest : public testing_support::GameFixture {
-protected:
+  protected:
     void SetUp() override {
         GameFixture::SetUp();
         pause = GameObject::Create("Pause")->AddComponent<game::Pause>();
@@ -51,7 +51,7 @@ TEST_F(PauseTest, OverlappingFreezesEachEndWithOne) {
 
 TEST_F(PauseTest, AnActivePausePanelRefreezesAfterTheFramesUpdates) {
     class Observer : public engine::Component {
-    public:
+      public:
         void LateUpdate() override { sawUnfrozen |= Time::timeScale() == 1.0f; }
         bool sawUnfrozen = false;
     };

@@ -1,0 +1,152 @@
+#include "content/board/BoardBuilder.h"
+
+#include <array>
+
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+#include "engine/core/World.h"
+#include "game/board/CountLabel.h"
+#include "game/board/SafeSlotHandler.h"
+#include "game/board/SafeSquareHandler.h"
+#include "game/board/TokenSlotHandler.h"
+
+namespace content {
+
+namespace {
+using game::Square;
+using game::SquareTypes;
+using game::TokenColors;
+
+// A slot of a safe or start square: a quarter of the cell, in the corner of the colour's yard,
+// holding its tokens at half size.
+struct SlotLook {
+    TokenColors color;
+    const char* name;
+    engine::Vec2 offset;
+    engine::Color tint;
+};
+constexpr float kQuarter = BoardBuilder::kCellSize / 4.0f;
+constexpr std::array<SlotLook, 4> kSlotLooks = {{
+    {TokenColors::RED, "Slot Red", {-kQuarter, kQuarter}, {0.91f, 0.29f, 0.24f, 0.45f}},
+    {TokenColors::GREEN, "Slot Green", {kQuarter, kQuarter}, {0.20f, 0.66f, 0.33f, 0.45f}},
+    {TokenColors::YELLOW, "Slot Yellow", {kQuarter, -kQuarter}, {0.98f, 0.77f, 0.18f, 0.45f}},
+    {TokenColors::BLUE, "Slot Blue", {-kQuarter, -kQuarter}, {0.22f, 0.49f, 0.86f, 0.45f}},
+}};
+constexpr engine::Vec2 kSlotScale{0.5f, 0.5f};
+constexpr engine::Color kPanelTint{1.0f, 0.99f, 0.96f, 0.85f};
+
+constexpr float kCountSize = 30.0f;
+constexpr int kCountFontSize = 26;
+constexpr engine::Color kCountTint{0.16f, 0.10f, 0.07f, 1.0f};
+
+void SetColour(Square& square, TokenColors color) {
+    square.startSquare.color = color;
+    square.turnSquare.color = color;
+    square.homeColumnSquare.color = color;
+    square.homeTriangle.color = color;
+}
+
+engine::GameObject& AddFilling(const std::string& name, engine::GameObject& parent) {
+    auto* object = engine::GameObject::Create(name, &parent);
+    object->transform().Stretch();
+    return *object;
+}
+}  // namespace
+
+BoardBuilder::BoardBuilder(engine::GameObject& board) : board_(board) {
+    engine::World::Instance().BeginDeferredWake();
+}
+
+BoardBuilder::~BoardBuilder() {
+    engine::World::Instance().EndDeferredWake(board_);
+}
+
+Square& BoardBuilder::AddSquare(const std::string& name, SquareTypes type, engine::Vec2 position,
+                                TokenColors color) {
+    auto* object = engine::GameObject::Create(name, &board_);
+    object->transform().sizeDelta = {kCellSize, kCellSize};
+    object->transform().anchoredPosition = position;
+    auto* square = object->AddComponent<Square>();
+    square->squareType = type;
+    SetColour(*square, color);
+    if (type == SquareTypes::SAFE || type == SquareTypes::START) {
+        AddSafeSlots(*square);
+    } else if (type != SquareTypes::JAIL) {
+        AddTokenSlot(*square);
+    }
+    return *square;
+}
+
+Square& BoardBuilder::AddBase(const std::string& name, TokenColors color, engine::Vec2 position,
+                              Square& start) {
+    Square& base = AddSquare(name, SquareTypes::JAIL, position, color);
+    base.gameObject().SetTag(game::JailTagOf(color));
+    Link(base, start);
+    return base;
+}
+
+void BoardBuilder::Link(Square& from, Square& to) {
+    switch (from.squareType) {
+        case SquareTypes::JAIL:
+            from.jailSquare.startSquare = &to;
+            return;
+        case SquareTypes::START:
+            from.startSquare.nextSquare = &to;
+            return;
+        case SquareTypes::NORMAL:
+            from.normalSquare.nextSquare = &to;
+            return;
+        case SquareTypes::SAFE:
+            from.safeSquare.nextSquare = &to;
+            return;
+        case SquareTypes::TURN:
+            from.turnSquare.nextSquare = &to;
+            return;
+        case SquareTypes::HOME_COLUMN:
+            from.homeColumnSquare.nextSquare = &to;
+            return;
+        case SquareTypes::HOME:
+            return;
+    }
+}
+
+// Tokens rest at the square's centre; a count in the top-right corner shows how many.
+void BoardBuilder::AddTokenSlot(Square& square) {
+    engine::GameObject& slot = AddFilling("Tokens", square.gameObject());
+    auto* count = engine::GameObject::Create("Count", &slot);
+    count->transform().anchorMin = count->transform().anchorMax = {1.0f, 1.0f};
+    count->transform().pivot = {1.0f, 1.0f};
+    count->transform().sizeDelta = {kCountSize, kCountSize};
+    auto* text = count->AddComponent<engine::Label>();
+    text->fontSize = kCountFontSize;
+    text->alignment = engine::Alignment::MiddleCenter;
+    text->color = kCountTint;
+    text->raycastTarget = false;
+    count->AddComponent<game::CountLabel>()->label = text;
+    slot.AddComponent<game::TokenSlotHandler>();
+}
+
+// A panel behind one slot per colour. The slots are the panel's siblings, not its children, so
+// hiding the panel never hides a token.
+void BoardBuilder::AddSafeSlots(Square& square) {
+    engine::GameObject& panel = AddFilling("TokenDialog", square.gameObject());
+    auto* backdrop = panel.AddComponent<engine::Image>();
+    backdrop->color = kPanelTint;
+    backdrop->raycastTarget = false;
+    panel.SetActive(false);
+    auto* handler = square.gameObject().AddComponent<game::SafeSquareHandler>();
+    handler->tokenDialog = &panel;
+    for (const SlotLook& look : kSlotLooks) {
+        auto* slot = engine::GameObject::Create(look.name, &square.gameObject());
+        slot->transform().sizeDelta = {kCellSize, kCellSize};
+        slot->transform().anchoredPosition = look.offset;
+        slot->transform().localScale = kSlotScale;
+        auto* picture = slot->AddComponent<engine::Image>();
+        picture->color = look.tint;
+        picture->raycastTarget = false;
+        slot->AddComponent<game::SafeSlotHandler>()->safeSquareHandler = handler;
+        square.safeSquare.slots.push_back({look.color, slot});
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,45 @@
+#include "content/board/TokenTemplate.h"
+
+#include <array>
+#include <string>
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "engine/core/GameObject.h"
+#include "game/board/TokenController.h"
+
+namespace content {
+
+namespace {
+constexpr float kTokenSize = 64.0f;
+
+// Picture names are stored nowhere but stay stable like every picture name.
+constexpr std::array<std::pair<game::TokenColors, const char*>, 4> kTokenPictures = {{
+    {game::TokenColors::RED, "token_red"},
+    {game::TokenColors::GREEN, "token_green"},
+    {game::TokenColors::YELLOW, "token_yellow"},
+    {game::TokenColors::BLUE, "token_blue"},
+}};
+
+void BuildToken(engine::GameObject& root) {
+    root.transform().sizeDelta = {kTokenSize, kTokenSize};
+    auto* iconObject = engine::GameObject::Create("Icon", &root);
+    iconObject->transform().Stretch();
+    auto* icon = iconObject->AddComponent<engine::Image>();
+    icon->preserveAspect = true;
+    auto* button = root.AddComponent<engine::Button>();
+    button->targetGraphic = icon;
+    auto* token = root.AddComponent<game::TokenController>();
+    token->icon = icon;
+    for (const auto& [color, picture] : kTokenPictures) {
+        token->tokenSpriteSet.push_back({color, engine::Sprite::Load(picture)});
+    }
+    token->SetColor(game::TokenColors::RED);
+}
+}  // namespace
+
+engine::Template MakeTokenTemplate() {
+    return engine::Template("Token", BuildToken);
+}
+
+}  // namespace content

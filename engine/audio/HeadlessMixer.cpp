@@ -1,0 +1,101 @@
+#include "engine/audio/HeadlessMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+
+HeadlessMixer& HeadlessMixer::InstallNew() {
+    auto mixer = std::make_unique<HeadlessMixer>();
+    HeadlessMixer& installed = *mixer;
+    Install(std::move(mixer));
+    return installed;
+}
+
+VoiceId HeadlessMixer::Start(const VoiceRequest& request) {
+    VoiceId id = NextVoiceId();
+    Voice& voice = voices_[id];
+    voice.request = request;
+    Record(voice, request.oneShot ? MixerEvent::Kind::OneShot : MixerEvent::Kind::Play);
+    return id;
+}
+
+void HeadlessMixer::Stop(VoiceId voice) {
+    if (auto found = voices_.find(voice); found != voices_.end()) {
+        Record(found->second, MixerEvent::Kind::Stop);
+        voices_.erase(found);
+    }
+}
+
+void HeadlessMixer::Pause(VoiceId voice) {
+    if (auto found = voices_.find(voice); found != voices_.end() && !found->second.paused) {
+        found->second.paused = true;
+        Record(found->second, MixerEvent::Kind::Pause);
+    }
+}
+
+void HeadlessMixer::Resume(VoiceId voice) {
+    if (auto found = voices_.find(voice); found != voices_.end() && found->second.paused) {
+        found->second.paused = false;
+        Record(found->second, MixerEvent::Kind::UnPause);
+    }
+}
+
+void HeadlessMixer::SetVolume(VoiceId voice, float volume) {
+    if (auto found = voices_.find(voice); found != voices_.end()) {
+        found->second.request.volume = volume;
+    }
+}
+
+double HeadlessMixer::Position(VoiceId voice) const {
+    auto found = voices_.find(voice);
+    return found == voices_.end() ? 0.0 : found->second.position;
+}
+
+void HeadlessMixer::Update(double realNow) {
+    // A clock that went backwards belongs to a fresh world: count from there.
+    double elapsed = lastUpdate_ && realNow >= *lastUpdate_ ? realNow - *lastUpdate_ : 0.0;
+    lastUpdate_ = realNow;
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        it = Advance(it->second, elapsed) ? std::next(it) : voices_.erase(it);
+    }
+}
+
+bool HeadlessMixer::Advance(Voice& voice, double seconds) {
+    if (voice.paused) {
+        return true;
+    }
+    voice.position += seconds;
+    double length = voice.request.clip ? voice.request.clip->length() : 0.0;
+    if (voice.position < length) {
+        return true;
+    }
+    if (voice.request.loop && length > 0.0) {
+        voice.position = std::fmod(voice.position, length);
+        return true;
+    }
+    return false;
+}
+
+size_t HeadlessMixer::Count(MixerEvent::Kind kind, const std::string& clip) const {
+    return static_cast<size_t>(
+        std::count_if(events_.begin(), events_.end(),
+                      [&](const auto& event) { return event.kind == kind && event.clip == clip; }));
+}
+
+size_t HeadlessMixer::ActiveVoicesOf(const std::string& clip) const {
+    return static_cast<size_t>(
+        std::count_if(voices_.begin(), voices_.end(), [&](const auto& entry) {
+            return entry.second.request.clip && entry.second.request.clip->name() == clip;
+        }));
+}
+
+void HeadlessMixer::Record(const Voice& voice, MixerEvent::Kind kind) {
+    const VoiceRequest& request = voice.request;
+    events_.push_back({Time::realtimeSinceStartup(), request.clip ? request.clip->name() : "",
+                       request.sourceName, kind, request.loop, request.volume});
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Mixer.h"
+
+namespace engine {
+
+// One thing that happened to a voice of the headless mixer.
+struct MixerEvent {
+    enum class Kind { Play, OneShot, Stop, Pause, UnPause };
+
+    double time = 0.0;  // real seconds since start
+    std::string clip;
+    std::string source;  // name of the object whose audio source it was
+    Kind kind = Kind::Play;
+    bool loop = false;
+    float volume = 1.0f;
+};
+
+// A mixer without a sound device: it keeps voices on the real clock, ends those whose clip has
+// run out, and records every start, stop, pause and resume so tests can read what was heard.
+class HeadlessMixer : public Mixer {
+  public:
+    // Installs a fresh headless mixer and returns it.
+    static HeadlessMixer& InstallNew();
+
+    VoiceId Start(const VoiceRequest& request) override;
+    void Stop(VoiceId voice) override;
+    void Pause(VoiceId voice) override;
+    void Resume(VoiceId voice) override;
+    void SetVolume(VoiceId voice, float volume) override;
+    bool IsActive(VoiceId voice) const override { return voices_.count(voice) != 0; }
+    double Position(VoiceId voice) const override;
+    void Update(double realNow) override;
+
+    const std::vector<MixerEvent>& events() const { return events_; }
+    void ClearEvents() { events_.clear(); }
+    // Events of one kind for one clip.
+    size_t Count(MixerEvent::Kind kind, const std::string& clip) const;
+    // Active voices playing `clip`, paused ones included.
+    size_t ActiveVoicesOf(const std::string& clip) const;
+
+  private:
+    struct Voice {
+        VoiceRequest request;
+        double position = 0.0;
+        bool paused = false;
+    };
+
+    void Record(const Voice& voice, MixerEvent::Kind kind);
+    // Moves a voice on by `seconds`; false once a clip without looping has run out.
+    static bool Advance(Voice& voice, double seconds);
+
+    std::map<VoiceId, Voice> voices_;
+    std::vector<MixerEvent> events_;
+    std::optional<double> lastUpdate_;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/audio/Mixer.h"
+
+#include "engine/audio/HeadlessMixer.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<Mixer>& MixerSlot() {
+    static std::unique_ptr<Mixer> mixer;
+    return mixer;
+}
+}  // namespace
+
+Mixer& Mixer::Current() {
+    if (!MixerSlot()) {
+        Install(std::make_unique<HeadlessMixer>());
+    }
+    return *MixerSlot();
+}
+
+void Mixer::Install(std::unique_ptr<Mixer> mixer) {
+    MixerSlot() = std::move(mixer);
+    World::Phases phases;
+    // Early in the frame, right after the clocks advance, so that components see this frame's
+    // state of their voices.
+    phases.input = [] { Current().Update(Time::realtimeSinceStartup()); };
+    World::Instance().AddSystem("audio", std::move(phases));
+}
+
+VoiceId Mixer::NextVoiceId() {
+    static VoiceId next = 0;
+    return ++next;
+}
+
+}  // namespace engine

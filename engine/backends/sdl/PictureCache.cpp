@@ -1,0 +1,75 @@
+#include "engine/backends/sdl/PictureCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
+
+namespace engine {
+
+namespace {
+constexpr float kStepsPerDoubling = 8.0f;
+constexpr float kLargestSide = 4096.0f;
+
+// The smallest size step at least `scale` (a factor of the native size).
+int StepFor(float scale) {
+    return static_cast<int>(std::ceil(std::log2(scale) * kStepsPerDoubling - 1e-4f));
+}
+
+float ScaleOfStep(int step) {
+    return std::exp2(static_cast<float>(step) / kStepsPerDoubling);
+}
+}  // namespace
+
+SDL_Texture* PictureCache::Get(const std::string& name, Vec2 nativeSize, Vec2 pixelSize) {
+    if (unreadable_.count(name) != 0 || nativeSize.x <= 0.0f || nativeSize.y <= 0.0f) {
+        return nullptr;
+    }
+    float largest = std::max(nativeSize.x, nativeSize.y);
+    float scale = std::max(pixelSize.x / nativeSize.x, pixelSize.y / nativeSize.y);
+    scale = std::clamp(scale, 1.0f / largest, kLargestSide / largest);
+    Key key{name, StepFor(scale)};
+    if (TexturePtr* cached = textures_.Find(key)) {
+        return cached->get();
+    }
+    int width = std::max(1, static_cast<int>(std::ceil(nativeSize.x * ScaleOfStep(key.second))));
+    SDL_Texture* texture = Create(name, width);
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    return textures_.Add(std::move(key), TexturePtr(texture)).get();
+}
+
+SurfacePtr PictureCache::Rasterise(const std::string& name, int width) {
+    auto path = Resources::Locate("pictures/" + name, ".svg");
+    if (!path) {
+        SDL_SetError("no file pictures/%s.svg in %s", name.c_str(), Resources::Root().c_str());
+        return nullptr;
+    }
+    SDL_RWops* file = SDL_RWFromFile(path->c_str(), "rb");
+    if (file == nullptr) {
+        return nullptr;
+    }
+    SurfacePtr surface(IMG_LoadSizedSVG_RW(file, width, 0));
+    SDL_RWclose(file);
+    return surface;
+}
+
+SDL_Texture* PictureCache::Create(const std::string& name, int width) {
+    SurfacePtr surface = Rasterise(name, width);
+    SDL_Texture* texture =
+        surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr;
+    if (texture == nullptr) {
+        unreadable_.insert(name);
+        LogWarning("Picture '" + name + "' cannot be drawn: " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+}  // namespace engine

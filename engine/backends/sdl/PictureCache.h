@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "engine/backends/sdl/RecentlyUsedCache.h"
+#include "engine/backends/sdl/SdlHandles.h"
+#include "engine/core/Vec2.h"
+
+namespace engine {
+
+// Pictures (assets/pictures/<name>.svg) rasterised at the size they are drawn at, as textures
+// of one renderer. Sizes are rounded up to steps of about 9 %, so a picture drawn a little
+// larger or smaller each frame (a punch-scale tween) reuses a few textures instead of making a
+// new one every frame; a texture is never smaller than its drawing. Textures left unused for a
+// while are released.
+class PictureCache {
+  public:
+    explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // The picture for drawing at least `pixelSize` large; none when it cannot be read (logged
+    // once per picture).
+    SDL_Texture* Get(const std::string& name, Vec2 nativeSize, Vec2 pixelSize);
+    // The picture rasterised `width` pixels wide (height keeps its proportions); none when it
+    // cannot be read.
+    static SurfacePtr Rasterise(const std::string& name, int width);
+
+    // Counts a drawn frame and releases what has not been drawn for a while.
+    void EndFrame() { textures_.EndFrame(); }
+    size_t textureCount() const { return textures_.size(); }
+
+  private:
+    using Key = std::pair<std::string, int>;  // picture name, size step
+
+    SDL_Texture* Create(const std::string& name, int width);
+
+    SDL_Renderer* renderer_;
+    RecentlyUsedCache<Key, TexturePtr> textures_;
+    std::set<std::string> unreadable_;
+};
+
+}  // namespace engine

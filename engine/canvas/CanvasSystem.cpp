@@ -1,0 +1,258 @@
+#include "engine/canvas/CanvasSystem.h"
+
+#include <algorithm>
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/HorizontalLayoutGroup.h"
+#include "engine/canvas/InputFieldBase.h"
+#include "engine/canvas/PointerHandler.h"
+#include "engine/canvas/Selectable.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace {
+
+// Active handlers on the object, as handles: a handler may destroy the others.
+std::vector<Ref<Component>> HandlersOn(const GameObject& object) {
+    std::vector<Ref<Component>> handlers;
+    for (const auto& component : object.components()) {
+        if (dynamic_cast<PointerHandler*>(component.get()) != nullptr &&
+            !component->IsDestroyed() && component->isActiveAndEnabled()) {
+            handlers.emplace_back(component.get());
+        }
+    }
+    return handlers;
+}
+
+void Send(const std::vector<Ref<Component>>& handlers, const char* hookName,
+          void (PointerHandler::*hook)(const PointerEventData&), Vec2 point) {
+    PointerEventData event{point};
+    for (const auto& handle : handlers) {
+        Component* component = handle.get();
+        if (component == nullptr || !component->isActiveAndEnabled()) {
+            continue;
+        }
+        auto* handler = dynamic_cast<PointerHandler*>(component);
+        World::Guard(*component, hookName, [&] { (handler->*hook)(event); });
+    }
+}
+
+// Visits drawn objects below `object` (included), parent first; root canvases found on the way
+// are handed to `foundCanvas` instead of being entered when `deferCanvases` is set.
+void VisitTree(GameObject& object, bool deferCanvases, std::vector<Canvas*>& foundCanvas,
+               const std::function<void(GameObject&)>& visit) {
+    if (!object.activeSelf() || object.IsDestroyed()) {
+        return;
+    }
+    if (Canvas* canvas = object.GetComponent<Canvas>()) {
+        if (deferCanvases) {
+            foundCanvas.push_back(canvas);
+            return;
+        }
+        if (!canvas->enabled()) {
+            return;
+        }
+    }
+    visit(object);
+    auto children = object.children();
+    for (const auto& child : children) {
+        VisitTree(*child, deferCanvases, foundCanvas, visit);
+    }
+}
+
+}  // namespace
+
+CanvasSystem& CanvasSystem::Get() {
+    static CanvasSystem system;
+    return system;
+}
+
+CanvasSystem::CanvasSystem() {
+    World::Phases phases;
+    phases.input = [this] { Dispatch(); };
+    phases.tweens = [this] { AdvanceFades(); };
+    phases.endOfFrame = [this] { RunLayout(); };
+    phases.reset = [this] { Reset(); };
+    World::Instance().AddSystem("canvas", std::move(phases));
+}
+
+void CanvasSystem::Reset() {
+    ClearInput();
+    pressed_ = nullptr;
+    selected_ = nullptr;
+    focused_ = nullptr;
+    layoutGroups_.clear();
+    fading_.clear();
+}
+
+void CanvasSystem::ClearInput() {
+    queue_.clear();
+    keyDowns_.clear();
+}
+
+bool CanvasSystem::KeyDownThisFrame(KeyCode key) const {
+    uint64_t frame = Time::frameCount();
+    return std::any_of(keyDowns_.begin(), keyDowns_.end(),
+                       [&](const auto& down) { return down.first == key && down.second == frame; });
+}
+
+void CanvasSystem::ForEachDrawnObject(const std::function<void(GameObject&)>& visit) const {
+    std::vector<Canvas*> rootCanvases;
+    for (Scene* scene : World::Instance().scenes().LoadedScenes()) {
+        auto roots = scene->roots();
+        for (const auto& root : roots) {
+            VisitTree(*root, true, rootCanvases, visit);
+        }
+    }
+    std::stable_sort(rootCanvases.begin(), rootCanvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::vector<Canvas*> none;
+    for (Canvas* canvas : rootCanvases) {
+        VisitTree(canvas->gameObject(), false, none, visit);
+    }
+}
+
+GameObject* CanvasSystem::Raycast(Vec2 point) const {
+    GameObject* topmost = nullptr;
+    ForEachDrawnObject([&](GameObject& object) {
+        for (Graphic* graphic : object.GetComponents<Graphic>()) {
+            if (graphic->raycastTarget && graphic->enabled() &&
+                graphic->ContainsWorldPoint(point)) {
+                topmost = &object;
+            }
+        }
+    });
+    return topmost;
+}
+
+GameObject* CanvasSystem::HandlerObject(GameObject* hit) {
+    for (GameObject* object = hit; object != nullptr; object = object->parent()) {
+        if (!HandlersOn(*object).empty()) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+void CanvasSystem::SetSelected(Selectable* selectable) {
+    Selectable* previous = selected_.get();
+    if (previous == selectable) {
+        return;
+    }
+    selected_ = selectable;
+    if (previous != nullptr) {
+        previous->RefreshTint(false);
+    }
+}
+
+void CanvasSystem::AddLayoutGroup(HorizontalLayoutGroup& group) {
+    layoutGroups_.emplace_back(&group);
+}
+
+void CanvasSystem::RemoveLayoutGroup(HorizontalLayoutGroup& group) {
+    std::erase_if(layoutGroups_, [&](const Ref<HorizontalLayoutGroup>& ref) {
+        return !ref || ref.get() == &group;
+    });
+}
+
+void CanvasSystem::RunLayout() {
+    auto groups = layoutGroups_;
+    for (const auto& handle : groups) {
+        if (HorizontalLayoutGroup* group = handle.get(); group && group->isActiveAndEnabled()) {
+            group->SetLayoutHorizontal();
+        }
+    }
+}
+
+void CanvasSystem::StartTintFade(Graphic& graphic) {
+    if (std::none_of(fading_.begin(), fading_.end(),
+                     [&](const Ref<Graphic>& ref) { return ref.get() == &graphic; })) {
+        fading_.emplace_back(&graphic);
+    }
+}
+
+void CanvasSystem::AdvanceFades() {
+    float delta = Time::unscaledDeltaTime();
+    auto fading = fading_;
+    for (const auto& handle : fading) {
+        if (Graphic* graphic = handle.get()) {
+            graphic->AdvanceTintFade(delta);
+        }
+    }
+    std::erase_if(fading_, [](const Ref<Graphic>& ref) { return !ref || !ref->isFadingTint(); });
+}
+
+void CanvasSystem::Dispatch() {
+    std::erase_if(keyDowns_, [](const auto& down) { return down.second != Time::frameCount(); });
+    if (queue_.empty()) {
+        return;
+    }
+    RunLayout();
+    auto events = std::move(queue_);
+    queue_.clear();
+    for (const InputEvent& event : events) {
+        switch (event.kind) {
+            case InputEvent::Kind::PointerDown:
+                PointerDown(event.point);
+                break;
+            case InputEvent::Kind::PointerUp:
+                PointerUp(event.point);
+                break;
+            case InputEvent::Kind::Key:
+                KeyDown(event.key);
+                break;
+            case InputEvent::Kind::Text:
+                if (InputFieldBase* field = focused()) {
+                    field->TypeText(event.text);
+                }
+                break;
+        }
+    }
+}
+
+void CanvasSystem::PointerDown(Vec2 point) {
+    GameObject* handler = HandlerObject(Raycast(point));
+    InputFieldBase* field = focused();
+    if (field != nullptr && &field->gameObject() != handler) {
+        field->DeactivateInputField();
+    }
+    pressed_ = handler;
+    if (handler == nullptr) {
+        SetSelected(nullptr);
+        return;
+    }
+    if (handler->GetComponent<Selectable>() == nullptr) {
+        SetSelected(nullptr);
+    }
+    Send(HandlersOn(*handler), "OnPointerDown", &PointerHandler::OnPointerDown, point);
+}
+
+void CanvasSystem::PointerUp(Vec2 point) {
+    GameObject* down = pressed_.get();
+    pressed_ = nullptr;
+    if (down == nullptr) {
+        return;
+    }
+    auto handlers = HandlersOn(*down);
+    Send(handlers, "OnPointerUp", &PointerHandler::OnPointerUp, point);
+    if (HandlerObject(Raycast(point)) == down) {
+        Send(handlers, "OnPointerClick", &PointerHandler::OnPointerClick, point);
+    }
+}
+
+void CanvasSystem::KeyDown(KeyCode key) {
+    keyDowns_.emplace_back(key, Time::frameCount());
+    InputFieldBase* field = focused();
+    if (field == nullptr) {
+        return;
+    }
+    if (key == KeyCode::Backspace) {
+        field->Backspace();
+    } else if (key == KeyCode::Return) {
+        field->DeactivateInputField();
+    }
+}
+
+}  // namespace engine

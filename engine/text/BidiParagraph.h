@@ -1,0 +1,41 @@
+#pragma once
+
+#include <fribidi.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Code points in the order a left-to-right renderer draws them, each with the index it had in
+// the logical text.
+struct VisualText {
+    std::u32string codePoints;
+    std::vector<size_t> logicalIndices;
+};
+
+// One paragraph (no line feeds) analysed with the Unicode bidirectional algorithm and shaped
+// into Arabic presentation forms (joined letters, lam-alef ligatures, mirrored brackets in
+// right-to-left runs). Shaping sees the whole paragraph; reordering is done per line, so a
+// paragraph broken into lines reads on from one line to the next.
+class BidiParagraph {
+  public:
+    // rightToLeft sets the paragraph's base direction; otherwise it is left-to-right.
+    BidiParagraph(std::u32string_view logical, bool rightToLeft);
+
+    size_t size() const { return shaped_.size(); }
+    // [begin, end) of the paragraph as one line, in visual order.
+    VisualText Line(size_t begin, size_t end) const;
+
+  private:
+    void Analyse(std::u32string_view logical);
+
+    std::u32string shaped_;  // logical order
+    std::vector<FriBidiCharType> types_;
+    std::vector<FriBidiLevel> levels_;
+    FriBidiParType baseDirection_;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "game/audio/ButtonWhichPlaysSoundOnClick.h"
+
+#include "engine/canvas/Button.h"
+#include "game/audio/CallWhileAlive.h"
+
+namespace game {
+
+void ButtonWhichPlaysSoundOnClick::Awake() {
+    if (auto* button = GetComponent<engine::Button>()) {
+        button->onClick.AddListener(
+            CallWhileAlive(this, &ButtonWhichPlaysSoundOnClick::PlayClickSound));
+    }
+}
+
+void ButtonWhichPlaysSoundOnClick::PlayClickSound() {
+    if (SoundForThisButton) {
+        SoundForThisButton->PlaySound();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Ref.h"
+
+namespace game {
+
+// A listener that calls `method` on `receiver` for as long as the receiver exists, and does
+// nothing once it is destroyed: for events that may outlive the component that listens.
+template <class C, class... Args>
+std::function<void(Args...)> CallWhileAlive(C* receiver, void (C::*method)(Args...)) {
+    return [target = engine::Ref<C>(receiver), method](Args... args) {
+        if (C* live = target.get()) {
+            (live->*method)(args...);
+        }
+    };
+}
+
+}  // namespace game

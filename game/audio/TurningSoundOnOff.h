@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/audio/PictureSwitch.h"
+#include "game/audio/SoundHandler.h"
+#include "game/audio/SoundSettingKeys.h"
+
+namespace game {
+
+// The sound switch. Its stored key is what silences sound: the service's effects and every
+// PlayingSound read it.
+class TurningSoundOnOff : public PictureSwitch {
+  public:
+    TurningSoundOnOff() : PictureSwitch(SoundSettingKeys::IsSoundEnabled) {}
+
+    engine::Ref<SoundHandler> TheSoundHandler;
+    bool IsSoundTurnedOnNow = true;
+
+    void Start() override;
+    void TurnSoundOn();
+    void TurnSoundOff();
+    void TurnSoundToOppositeState();
+
+  private:
+    void ChangeSoundState(bool on);
+};
+
+}  // namespace game

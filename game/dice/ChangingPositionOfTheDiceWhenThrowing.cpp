@@ -1,0 +1,69 @@
+#include "game/dice/ChangingPositionOfTheDiceWhenThrowing.h"
+
+#include "engine/canvas/Image.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "game/audio/PlayingSound.h"
+#include "game/dice/NewDice.h"
+#include "game/dice/UniformMotionToAnotherPointByChangingPosition.h"
+
+namespace game {
+
+void ChangingPositionOfTheDiceWhenThrowing::Start() {
+    ThisRectElement = &gameObject();
+    UniformMotion = GetComponent<UniformMotionToAnotherPointByChangingPosition>();
+    NewDice = GetComponent<game::NewDice>();
+}
+
+void ChangingPositionOfTheDiceWhenThrowing::OnEnable() {
+    Invoke([this] { ReturnToStrtingPosition(); }, kDelayOfReturningWhenEnabled,
+           "ReturnToStrtingPosition");
+}
+
+void ChangingPositionOfTheDiceWhenThrowing::ReturnToStrtingPosition() {
+    if (StartingPosition) {
+        transform().SetPosition(StartingPosition->transform().position());
+    } else {
+        engine::LogWarning("The die has no starting position: it has not entered a dice panel",
+                           this);
+    }
+    if (gameObject().childCount() > 0) {
+        if (auto* picture = gameObject().GetChild(0)->GetComponent<engine::Image>()) {
+            picture->SetEnabled(true);
+        }
+    }
+}
+
+engine::Vec2 ChangingPositionOfTheDiceWhenThrowing::GenerateFinishPosition() const {
+    if (!LeftBottomCorner || !LeftTopCorner || !RightBottomCorner) {
+        engine::LogWarning("The die has no landing rectangle: it has not entered a dice panel",
+                           this);
+        return transform().position();
+    }
+    engine::Vec2 leftBottom = LeftBottomCorner->transform().position();
+    float x = engine::Random::Range(leftBottom.x, RightBottomCorner->transform().position().x);
+    float y = engine::Random::Range(leftBottom.y, LeftTopCorner->transform().position().y);
+    return {x, y};
+}
+
+void ChangingPositionOfTheDiceWhenThrowing::Move() {
+    ReturnToStrtingPosition();
+    engine::Vec2 finish = GenerateFinishPosition();
+    Invoke([this] { PlayDiceSound(); }, kDelayOfDiceSound, "PlayDiceSound");
+    if (UniformMotion && NewDice) {
+        UniformMotion->MoveWithTime(finish - transform().position(), NewDice->GetTimeOfThrowing());
+    }
+}
+
+void ChangingPositionOfTheDiceWhenThrowing::PlayDiceSound() {
+    engine::GameObject* diceSound = engine::Find("DiceSound");
+    PlayingSound* player = diceSound != nullptr ? diceSound->GetComponent<PlayingSound>() : nullptr;
+    if (player == nullptr) {
+        engine::LogWarning("No sound player on an object named \"DiceSound\"", this);
+        return;
+    }
+    player->PlaySound();
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/canvas/LabelBase.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/presentation/ValueAndPlaceholder.h"
+
+namespace game {
+
+// The commentary stripe. A comment is a template, which is also its localisation key, plus the
+// values for its placeholders, filled in after translation. It stays for a display time counted
+// in fixed steps, so it does not run down while play is frozen. Keep this component off the
+// stripe's own object: hiding the stripe must not stop the count.
+class Comments : public engine::Component {
+  public:
+    engine::Ref<engine::GameObject> StripeWithComments;
+    engine::Ref<engine::LabelBase> TextOfComments;
+    float DurationOfShowingTheCommentInSeconds = 3.0f;
+    int32_t DurationOfShowingTheCommentInFixedDeltaTimes = 0;
+    int32_t Counter = 0;
+    bool IsCommentShowedNow = false;
+
+    void Awake() override;
+    void FixedUpdate() override;
+
+    // Replaces any comment on screen and starts its time again.
+    void ShowComment(const std::string& comment, const CommentPairs& ValuesAndTemplates);
+    // A comment without values is shown as written, without a lookup.
+    void ShowComment(const std::string& comment);
+    std::string LocaliseComment(const std::string& comment,
+                                const CommentPairs& ValuesAndTemplates) const;
+    void HideComment();
+
+  private:
+    void Show(const std::string& text);
+};
+
+}  // namespace game

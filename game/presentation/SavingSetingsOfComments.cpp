@@ -1,0 +1,42 @@
+#include "game/presentation/SavingSetingsOfComments.h"
+
+#include "engine/core/Log.h"
+#include "game/audio/CallWhileAlive.h"
+#include "game/ui/ButtonWithDifferentFunctional.h"
+
+namespace game {
+
+void SavingSetingsOfComments::Awake() {
+    if (!ButtonForComments) {
+        engine::LogWarning("No commentary button to keep the choice of", this);
+        return;
+    }
+    ButtonForComments->OnClickIfEvenTime.AddListener(
+        CallWhileAlive(this, &SavingSetingsOfComments::StoreCommentaryOn));
+    ButtonForComments->OnClickIfOddTime.AddListener(
+        CallWhileAlive(this, &SavingSetingsOfComments::StoreCommentaryOff));
+    ApplyStoredChoice();
+}
+
+void SavingSetingsOfComments::StoreCommentaryOn() {
+    storedChoice_.Store(true);
+}
+
+void SavingSetingsOfComments::StoreCommentaryOff() {
+    storedChoice_.Store(false);
+}
+
+// The button starts as authored, its next press odd (switching off). A stored "off" replays the
+// off actions now and flips the button so that its next press switches the commentary on.
+void SavingSetingsOfComments::ApplyStoredChoice() {
+    if (!storedChoice_.IsStored()) {
+        StoreCommentaryOn();
+        return;
+    }
+    if (!storedChoice_.IsOn(true)) {
+        ButtonForComments->OnClickIfOddTime.Invoke();
+        ButtonForComments->SetOddCounterToOpposite();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/setup/PlayerParameters.h"
+
+namespace game {
+
+void PlayerParameters::CopyFrom(const PlayerParameters& other) {
+    ProfileImage = other.ProfileImage;
+    ProfileName = other.ProfileName;
+    IsBot = other.IsBot;
+}
+
+}  // namespace game

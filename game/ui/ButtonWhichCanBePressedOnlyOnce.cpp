@@ -1,0 +1,22 @@
+#include "game/ui/ButtonWhichCanBePressedOnlyOnce.h"
+
+#include "engine/canvas/Button.h"
+#include "game/audio/CallWhileAlive.h"
+
+namespace game {
+
+void ButtonWhichCanBePressedOnlyOnce::Start() {
+    ThisButton = GetComponent<engine::Button>();
+    if (ThisButton) {
+        ThisButton->onClick.AddListener(
+            CallWhileAlive(this, &ButtonWhichCanBePressedOnlyOnce::DisableButton));
+    }
+}
+
+void ButtonWhichCanBePressedOnlyOnce::DisableButton() {
+    if (ThisButton) {
+        ThisButton->SetInteractable(false);
+    }
+}
+
+}  // namespace game
