@@ -39,6 +39,7 @@ constexpr float kCountSize = 30.0f;
 constexpr int kCountFontSize = 26;
 constexpr engine::Color kCountTint{0.16f, 0.10f, 0.07f, 1.0f};
 
+// Only the record of the square's kind is read; the colour goes into each record that has one.
 void SetColour(Square& square, TokenColors color) {
     square.startSquare.color = color;
     square.turnSquare.color = color;

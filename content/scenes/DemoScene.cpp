@@ -1,38 +1,57 @@
 #include "content/scenes/DemoScene.h"
 
-#include <cstdio>
-
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace {
-class Timeline : public engine::Component {
-  public:
-    void Start() override { StartCoroutine(Run()); }
+using engine::GameObject;
 
-  private:
-    static void Say(const char* what) {
-        std::printf("frame %4llu  game %6.2fs  real %6.2fs  %s\n",
-                    static_cast<unsigned long long>(engine::Time::frameCount()),
-                    engine::Time::time(), engine::Time::realtimeSinceStartup(), what);
-    }
-    engine::Routine Run() {
-        Say("the die is thrown");
-        co_await engine::Seconds{1.0f};
-        Say("one second of game time later, play freezes");
-        engine::Time::SetTimeScale(0.0f);
-        co_await engine::RealSeconds{1.5f};
-        Say("1.5 s of real time later, play goes on");
-        engine::Time::SetTimeScale(1.0f);
-        for (int step = 1; step <= 3; ++step) {
-            co_await engine::Seconds{0.2f};
-            Say("a token steps");
-        }
-        engine::World::Instance().Quit();
-    }
-};
+engine::Image* AddPicture(GameObject& object, const char* picture) {
+    auto* image = object.AddComponent<engine::Image>();
+    image->sprite = engine::Sprite::Load(picture);
+    image->preserveAspect = true;
+    return image;
+}
+
+GameObject* Placed(const char* name, GameObject& parent, engine::Vec2 position,
+                   engine::Vec2 size) {
+    GameObject* object = GameObject::Create(name, &parent);
+    object->transform().anchoredPosition = position;
+    object->transform().sizeDelta = size;
+    return object;
+}
+
+engine::Label* AddLabel(GameObject& object, const char* text, int fontSize) {
+    auto* label = object.AddComponent<engine::Label>();
+    label->SetText(text);
+    label->fontSize = fontSize;
+    label->alignment = engine::Alignment::MiddleCenter;
+    label->raycastTarget = false;
+    return label;
+}
+
+void AddPlayButton(GameObject& canvas) {
+    GameObject* button = Placed("PlayButton", canvas, {0, -500}, {480, 192});
+    AddPicture(*button, "button")->preserveAspect = false;
+    button->AddComponent<engine::Button>()->onClick.AddListener(
+        [] { engine::Log("Demo: Play pressed"); });
+    GameObject* caption = Placed("Caption", *button, {0, 10}, {440, 150});
+    AddLabel(*caption, "Play", 72)->fontStyle = engine::FontStyle::Bold;
+}
 }  // namespace
 
 void BuildDemoScene(engine::Scene&) {
-    engine::GameObject::Create("Timeline")->AddComponent<Timeline>();
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    GameObject* background = GameObject::Create("Background", canvas);
+    background->transform().Stretch();
+    AddPicture(*background, "background")->preserveAspect = false;
+    AddPicture(*Placed("Logo", *canvas, {0, 450}, {960, 350}), "logo_homeward");
+    GameObject* line = Placed("Tagline", *canvas, {0, 100}, {900, 200});
+    AddLabel(*line, "A race home for two to four players", 56)->color = {0.36f, 0.23f, 0.18f};
+    AddPlayButton(*canvas);
 }

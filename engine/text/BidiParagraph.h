@@ -25,7 +25,6 @@ class BidiParagraph {
     // rightToLeft sets the paragraph's base direction; otherwise it is left-to-right.
     BidiParagraph(std::u32string_view logical, bool rightToLeft);
 
-    size_t size() const { return shaped_.size(); }
     // [begin, end) of the paragraph as one line, in visual order.
     VisualText Line(size_t begin, size_t end) const;
 

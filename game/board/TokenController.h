@@ -20,8 +20,9 @@ struct Token {
 };
 
 // One token. It decides whether a throw lets it move, pulses while it is a legal choice, and
-// starts its move when pressed. It is created under its base square and keeps that square at
-// the bottom of its square history for the whole match.
+// announces its move when pressed. It is created under its base square and keeps that square at
+// the bottom of its square history for the whole match. The stepping along the board, capture
+// and the return to base are not in this class yet: an accepted press starts no move so far.
 class TokenController : public engine::Component {
   public:
     TokenColors color = TokenColors::RED;

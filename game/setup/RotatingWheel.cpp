@@ -25,7 +25,7 @@ void RotatingWheel::RotateWheel(float angularAcceleration, float startingAngular
 void RotatingWheel::Spin(float angularAcceleration, float startingAngularSpeed,
                          engine::Ref<engine::GameObject> highlight) {
     if (PlayingWheelSound) {
-        PlayingWheelSound();
+        PlayingWheelSound->PlaySound();
     }
     if (!UniformlyAcceleratedRotation) {
         return;

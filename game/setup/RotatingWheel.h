@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/audio/PlayingSound.h"
 #include "game/setup/UniformlyAcceleratedRotation.h"
 
 namespace game {
@@ -17,8 +18,8 @@ class RotatingWheel : public engine::Component {
     engine::Ref<engine::GameObject> HighlightingOfGreenPlayer;
     engine::Ref<engine::GameObject> HighlightingOfRedPlayer;
     engine::Ref<engine::GameObject> HighlightingOfBluePlayer;
-    // Plays the spinning sound; none spins silently.
-    std::function<void()> PlayingWheelSound;
+    // The spinning sound; none spins silently.
+    engine::Ref<PlayingSound> PlayingWheelSound;
     engine::Ref<game::UniformlyAcceleratedRotation> UniformlyAcceleratedRotation;
 
     void Awake() override;

@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConfig.h"
+#include "game/localisation/DeviceLanguageSource.h"
+#include "game/localisation/Localisation.h"
 #include "game/scenes/Pause.h"
 #include "game/scenes/PauseState.h"
 
@@ -15,6 +17,8 @@ void RestoreProcessState() {
     game::Pause::ShouldPauseWorkNow = true;
     game::PauseState::AfterContinuing = nullptr;
     game::PauseState::SetIsPaused(false);
+    game::Localisation::ResetForNewProcess();
+    game::DeviceLanguageSource::ClearOverride();
 }
 }  // namespace
 

@@ -147,8 +147,9 @@ Script Script::Parse(const std::string& text, const std::string& source) {
 }
 
 Script Script::Load(const std::filesystem::path& file) {
+    std::error_code error;
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    if (!std::filesystem::is_regular_file(file, error) || !in) {
         throw ScriptError(file.string(), 0, "cannot be read");
     }
     std::stringstream text;

@@ -153,7 +153,7 @@ TEST_F(DiceFlightTest, EnteringAPanelKeepsTheDiesPoseRelativeToItsParent) {
     EXPECT_EQ(diceObject->transform().localScale, Vec2(0.5f, 0.5f));
 }
 
-class UniformMotionTest : public testing_support::EngineFixture {
+class DiceUniformMotionTest : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -175,7 +175,7 @@ class UniformMotionTest : public testing_support::EngineFixture {
     game::UniformMotionToAnotherPointByChangingPosition* motion = nullptr;
 };
 
-TEST_F(UniformMotionTest, MotionTakesTheWholeStepsOfItsTimeAndEndsOnTheTarget) {
+TEST_F(DiceUniformMotionTest, MotionTakesTheWholeStepsOfItsTimeAndEndsOnTheTarget) {
     struct Case {
         float seconds;
         int steps;
@@ -192,7 +192,7 @@ TEST_F(UniformMotionTest, MotionTakesTheWholeStepsOfItsTimeAndEndsOnTheTarget) {
     }
 }
 
-TEST_F(UniformMotionTest, MotionBySpeedCoversTheSpeedPerStepAndRefusesAStandstill) {
+TEST_F(DiceUniformMotionTest, MotionBySpeedCoversTheSpeedPerStepAndRefusesAStandstill) {
     motion->MoveWithSpeed({30, 40}, 5.0f);  // 50 units at 5 a step
     EXPECT_EQ(StepsUntilStopped(), 10);
     EXPECT_NEAR(mover->transform().position().x, 40.0f, kPositionTolerance);
@@ -202,7 +202,7 @@ TEST_F(UniformMotionTest, MotionBySpeedCoversTheSpeedPerStepAndRefusesAStandstil
     EXPECT_TRUE(Logged("A motion needs a positive speed", engine::LogLevel::Warning));
 }
 
-TEST_F(UniformMotionTest, NewMotionReplacesTheRunningOne) {
+TEST_F(DiceUniformMotionTest, NewMotionReplacesTheRunningOne) {
     motion->MoveWithTime({100, 0}, 0.2f);
     Frame(engine::Time::kFixedDeltaTime);
     Frame(engine::Time::kFixedDeltaTime);

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "GameFixture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/HeadlessMixer.h"
 #include "engine/canvas/Button.h"
 #include "game/setup/PlayButton.h"
 #include "game/setup/RotatingWheel.h"
@@ -43,7 +46,12 @@ class ColourWheelTest : public testing_support::GameFixture {
             highlight->SetActive(false);
             *field = highlight;
         }
-        wheel->PlayingWheelSound = [this] { ++soundsPlayed; };
+        GameObject* sound = GameObject::Create("WheelSound", wheelView);
+        source = sound->AddComponent<engine::AudioSource>();
+        source->clip = engine::AudioClip::Load("wheel_spin");
+        auto* player = sound->AddComponent<game::PlayingSound>();
+        player->SoundToBePlayed = source;
+        wheel->PlayingWheelSound = player;
         world.EndDeferredWake(wheelView->scene()->roots());
     }
 
@@ -71,7 +79,11 @@ class ColourWheelTest : public testing_support::GameFixture {
     engine::Button* button = nullptr;
     game::UniformlyAcceleratedRotation* rotation = nullptr;
     game::RotatingWheel* wheel = nullptr;
-    int soundsPlayed = 0;
+    engine::AudioSource* source = nullptr;
+    engine::HeadlessMixer* mixer = &engine::HeadlessMixer::InstallNew();
+    int soundsPlayed() const {
+        return static_cast<int>(mixer->Count(engine::MixerEvent::Kind::Play, "wheel_spin"));
+    }
 };
 
 struct ColourCase {
@@ -93,7 +105,7 @@ TEST_P(ColourWheelRestTest, EachColourRestsAtItsOwnAngleAndLightsItsHighlight) {
     EXPECT_NEAR(Mod360(rotation->transform().localRotation), c.restDegrees, 0.05f);
     EXPECT_NE(engine::Find(c.highlight), nullptr);
     EXPECT_EQ(ShownHighlights(), 1);
-    EXPECT_EQ(soundsPlayed, 1);
+    EXPECT_EQ(soundsPlayed(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,7 +147,7 @@ TEST_F(ColourWheelTest, PressingPlayAgainDuringTheSpinRestartsIt) {
     EXPECT_NEAR(Mod360(rotation->transform().localRotation), Mod360(afterFiftySteps + 223.75f),
                 0.05f);
     EXPECT_EQ(ShownHighlights(), 1);
-    EXPECT_EQ(soundsPlayed, 2);
+    EXPECT_EQ(soundsPlayed(), 2);
 }
 
 struct EndCase {
