@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backends/sdl/QuadDrawing.h"
 #include "engine/canvas/Canvas.h"
 
 namespace engine {
@@ -55,14 +54,14 @@ void DrawListPainter::PaintPicture(const DrawItem& item, const ScreenMapping& ma
     Rect area = item.preserveAspect ? Fitted(item.rect, item.spriteSize) : item.rect;
     SDL_Texture* texture = nullptr;
     if (!item.sprite.empty()) {
-        Vec2 pixelsPerUnit = PixelsPerUnit(item.transform, mapping);
+        Vec2 pixelsPerUnit = PixelQuad::PixelsPerUnit(item.transform, mapping);
         texture = pictures_.Get(item.sprite, item.spriteSize,
                                 Vec2::Scale(area.Size(), pixelsPerUnit));
         if (texture == nullptr) {
             return;  // an unreadable picture draws nothing rather than a coloured block
         }
     }
-    DrawQuad(renderer_, PixelQuad::Of(item.transform, area, mapping), texture, item.color);
+    quads_.Draw(PixelQuad::Of(item.transform, area, mapping), texture, item.color);
 }
 
 }  // namespace engine

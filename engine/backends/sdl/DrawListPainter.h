@@ -6,6 +6,7 @@
 
 #include "engine/backends/sdl/LabelPainter.h"
 #include "engine/backends/sdl/PictureCache.h"
+#include "engine/backends/sdl/QuadPainter.h"
 #include "engine/canvas/DrawList.h"
 #include "engine/canvas/ScreenMapping.h"
 
@@ -18,7 +19,7 @@ class DrawListPainter {
     static constexpr SDL_Color kStripeColor{0, 0, 0, 255};
 
     explicit DrawListPainter(SDL_Renderer* renderer)
-        : renderer_(renderer), pictures_(renderer), labels_(renderer) {}
+        : renderer_(renderer), quads_(renderer), pictures_(renderer), labels_(renderer, quads_) {}
 
     void Paint(const std::vector<DrawItem>& items, Vec2 targetSize);
 
@@ -29,6 +30,7 @@ class DrawListPainter {
     void PaintPicture(const DrawItem& item, const ScreenMapping& mapping);
 
     SDL_Renderer* renderer_;
+    QuadPainter quads_;
     PictureCache pictures_;
     LabelPainter labels_;
 };

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backends/sdl/QuadDrawing.h"
 #include "engine/text/FontCache.h"
 #include "engine/text/Utf8.h"
 
@@ -27,7 +26,7 @@ int PixelSize(int fontSize, float pixelsPerUnit) {
 }  // namespace
 
 void LabelPainter::Draw(const DrawItem& label, const ScreenMapping& mapping) {
-    Vec2 axes = PixelsPerUnit(label.transform, mapping);
+    Vec2 axes = PixelQuad::PixelsPerUnit(label.transform, mapping);
     float pixelsPerUnit = std::sqrt(axes.x * axes.y);
     if (pixelsPerUnit <= 0.0f) {
         return;
@@ -87,8 +86,8 @@ void LabelPainter::DrawLine(const DrawTextLine& line, const DrawItem& label,
         float width = static_cast<float>(rendered->width) / pixelsPerUnit;
         float height = static_cast<float>(rendered->height) / pixelsPerUnit;
         Rect area{x, top - height, width, height};
-        DrawQuad(renderer_, PixelQuad::Of(label.transform, area, mapping), rendered->texture.get(),
-                 piece.color);
+        quads_.Draw(PixelQuad::Of(label.transform, area, mapping), rendered->texture.get(),
+                    piece.color);
         x += width;
     }
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/backends/sdl/QuadPainter.h"
 #include "engine/backends/sdl/RecentlyUsedCache.h"
 #include "engine/backends/sdl/SdlHandles.h"
 #include "engine/canvas/DrawList.h"
@@ -20,7 +21,7 @@ namespace engine {
 // while they are in use.
 class LabelPainter {
   public:
-    explicit LabelPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    LabelPainter(SDL_Renderer* renderer, QuadPainter& quads) : renderer_(renderer), quads_(quads) {}
 
     void Draw(const DrawItem& label, const ScreenMapping& mapping);
     // Counts a drawn frame and releases what has not been drawn for a while.
@@ -54,6 +55,7 @@ class LabelPainter {
     static int Ascent(Style style);
 
     SDL_Renderer* renderer_;
+    QuadPainter& quads_;
     RecentlyUsedCache<std::pair<Style, std::string>, Entry> textures_;
 };
 

@@ -20,6 +20,9 @@ SdlBackend::SdlBackend(const SdlBackendSettings& settings)
     if (!settings.iconPicture.empty()) {
         window_.SetIcon(PictureCache::Rasterise(settings.iconPicture, kIconSize).get());
     }
+    // Offscreen runs are silent unless SDL_AUDIODRIVER asks for a device (a normal-priority
+    // hint gives way to the environment variable).
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, window_.offscreen() ? "dummy" : nullptr);
     Mixer::Install(SdlMixer::CreateOrHeadless());
 }
 

@@ -1,0 +1,106 @@
+#include "content/kit/UiKit.h"
+
+#include "engine/canvas/Canvas.h"
+
+namespace content {
+
+engine::GameObject* MakeCanvas(const std::string& name, int sortOrder) {
+    engine::GameObject* root = engine::GameObject::Create(name);
+    root->AddComponent<engine::Canvas>()->sortOrder = sortOrder;
+    return root;
+}
+
+engine::GameObject* MakeRect(engine::GameObject& parent, const std::string& name,
+                             engine::Vec2 position, engine::Vec2 size) {
+    engine::GameObject* object = engine::GameObject::Create(name, &parent);
+    engine::RectTransform& rect = object->transform();
+    rect.sizeDelta = size;
+    rect.anchoredPosition = position;
+    return object;
+}
+
+engine::GameObject* MakeFill(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject* object = engine::GameObject::Create(name, &parent);
+    object->transform().Stretch();
+    return object;
+}
+
+engine::Image* MakeImage(engine::GameObject& parent, const std::string& name,
+                         const std::string& picture, engine::Vec2 position, engine::Vec2 size,
+                         engine::Color color) {
+    auto* image = MakeRect(parent, name, position, size)->AddComponent<engine::Image>();
+    if (!picture.empty()) {
+        image->sprite = engine::Sprite::Load(picture);
+    }
+    image->color = color;
+    return image;
+}
+
+engine::Image* MakeBackdrop(engine::GameObject& parent, const std::string& name,
+                            const std::string& picture, engine::Color color) {
+    auto* image = MakeFill(parent, name)->AddComponent<engine::Image>();
+    if (!picture.empty()) {
+        image->sprite = engine::Sprite::Load(picture);
+    }
+    image->color = color;
+    return image;
+}
+
+engine::Label* MakeLabel(engine::GameObject& parent, const std::string& name,
+                         const std::string& text, engine::Vec2 position, engine::Vec2 size,
+                         int fontSize, engine::Alignment alignment, engine::Color color) {
+    auto* label = MakeRect(parent, name, position, size)->AddComponent<engine::Label>();
+    label->SetText(text);
+    label->fontSize = fontSize;
+    label->alignment = alignment;
+    label->color = color;
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::Button* MakeButton(engine::GameObject& parent, const std::string& name,
+                           const std::string& picture, engine::Vec2 position, engine::Vec2 size,
+                           const std::string& text, int fontSize, engine::Color textColor) {
+    engine::Image* image = MakeImage(parent, name, picture, position, size);
+    auto* button = image->gameObject().AddComponent<engine::Button>();
+    if (!text.empty()) {
+        engine::Label* label = MakeLabel(image->gameObject(), "Text", text, {}, size, fontSize,
+                                         engine::Alignment::MiddleCenter, textColor);
+        label->transform().Stretch();
+        label->fontStyle = engine::FontStyle::Bold;
+    }
+    return button;
+}
+
+engine::Toggle* MakeToggle(engine::GameObject& parent, const std::string& name,
+                           engine::Vec2 position, engine::Vec2 size, bool isOn) {
+    engine::Image* background = MakeImage(parent, name, "toggle_off", position, size);
+    auto* toggle = background->gameObject().AddComponent<engine::Toggle>();
+    engine::Image* check = MakeImage(background->gameObject(), "Checkmark", "toggle_on", {}, size);
+    check->transform().Stretch();
+    check->raycastTarget = false;
+    toggle->graphic = check;
+    toggle->SetIsOnWithoutNotify(isOn);
+    return toggle;
+}
+
+engine::InputField* MakeInputField(engine::GameObject& parent, const std::string& name,
+                                   engine::Vec2 position, engine::Vec2 size,
+                                   const std::string& placeholder, int characterLimit) {
+    engine::Image* frame = MakeImage(parent, name, "input_field", position, size);
+    auto* field = frame->gameObject().AddComponent<engine::InputField>();
+    engine::Vec2 inner{size.x - 48.0f, size.y - 16.0f};
+    engine::Label* text = MakeLabel(frame->gameObject(), "Text", "", {}, inner, font::kBody,
+                                    engine::Alignment::MiddleLeft);
+    text->wrap = false;
+    engine::Label* hint = MakeLabel(frame->gameObject(), "Placeholder", placeholder, {}, inner,
+                                    font::kBody, engine::Alignment::MiddleLeft,
+                                    engine::Color{palette::kInk.r, palette::kInk.g, palette::kInk.b, 0.45f});
+    hint->fontStyle = engine::FontStyle::Italic;
+    field->textComponent = text;
+    field->placeholder = hint;
+    field->SetCharacterLimit(characterLimit);
+    return field;
+}
+
+}  // namespace content
