@@ -65,8 +65,8 @@ std::optional<std::string> ReadSeats(const std::string& value, LaunchOptions& op
 std::optional<std::string> ReadSize(const std::string& value, LaunchOptions& options) {
     size_t cross = value.find('x');
     auto width = WholeNumber<int>(value.substr(0, cross));
-    auto height = cross == std::string::npos ? std::nullopt
-                                             : WholeNumber<int>(value.substr(cross + 1));
+    auto height =
+        cross == std::string::npos ? std::nullopt : WholeNumber<int>(value.substr(cross + 1));
     if (!width || !height || *width < 1 || *height < 1 || *width > kLargestWindowSide ||
         *height > kLargestWindowSide) {
         return "takes WIDTHxHEIGHT in pixels, like 540x960, not '" + value + "'";

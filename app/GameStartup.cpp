@@ -6,8 +6,7 @@
 #include "engine/io/Resources.h"
 #include "engine/io/SettingsStore.h"
 
-std::optional<std::string> GameStartup::Prepare(const LaunchOptions& options,
-                                                Settings settings) {
+std::optional<std::string> GameStartup::Prepare(const LaunchOptions& options, Settings settings) {
     if (auto problem = CheckLanguage(options)) {
         return problem;
     }
@@ -58,8 +57,7 @@ std::optional<std::string> GameStartup::RequestFirstScene(const LaunchOptions& o
 }
 
 std::optional<std::string> GameStartup::CheckLanguage(const LaunchOptions& options) {
-    if (options.language &&
-        !engine::Resources::Locate("languages/" + *options.language, ".xml")) {
+    if (options.language && !engine::Resources::Locate("languages/" + *options.language, ".xml")) {
         return "--lang: no language file languages/" + *options.language + ".xml in " +
                engine::Resources::Root().string();
     }

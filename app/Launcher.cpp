@@ -42,12 +42,10 @@ engine::SdlBackendSettings Launcher::BackendSettings(bool offscreen) const {
     engine::SdlBackendSettings settings;
     settings.window.offscreen = offscreen;
     // Offscreen pictures come at the canvas's full reference size unless asked otherwise.
-    settings.window.width =
-        options_.width.value_or(offscreen ? static_cast<int>(engine::Canvas::kReferenceWidth)
-                                          : kWindowWidth);
-    settings.window.height =
-        options_.height.value_or(offscreen ? static_cast<int>(engine::Canvas::kReferenceHeight)
-                                           : kWindowHeight);
+    settings.window.width = options_.width.value_or(
+        offscreen ? static_cast<int>(engine::Canvas::kReferenceWidth) : kWindowWidth);
+    settings.window.height = options_.height.value_or(
+        offscreen ? static_cast<int>(engine::Canvas::kReferenceHeight) : kWindowHeight);
     return settings;
 }
 

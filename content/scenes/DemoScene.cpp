@@ -17,8 +17,7 @@ engine::Image* AddPicture(GameObject& object, const char* picture) {
     return image;
 }
 
-GameObject* Placed(const char* name, GameObject& parent, engine::Vec2 position,
-                   engine::Vec2 size) {
+GameObject* Placed(const char* name, GameObject& parent, engine::Vec2 position, engine::Vec2 size) {
     GameObject* object = GameObject::Create(name, &parent);
     object->transform().anchoredPosition = position;
     object->transform().sizeDelta = size;

@@ -13,6 +13,13 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
+engine::Routine CountFrames(int& steps) {
+    for (;;) {
+        ++steps;
+        co_await engine::NextFrame{};
+    }
+}
+
 class LifecycleTest : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
@@ -101,13 +108,7 @@ TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndStopsItsRoutines) {
     GameObject* parent = GameObject::Create("Parent");
     auto* probe = GameObject::Create("Child", parent)->AddComponent<Probe>();
     int steps = 0;
-    auto loop = [&steps]() -> engine::Routine {
-        for (;;) {
-            ++steps;
-            co_await engine::NextFrame{};
-        }
-    };
-    probe->StartCoroutine(loop());
+    probe->StartCoroutine(CountFrames(steps));
     Frame();
     Frame();
     int before = steps;
@@ -124,13 +125,7 @@ TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndStopsItsRoutines) {
 TEST_F(LifecycleTest, DisablingAComponentKeepsItsRoutinesRunning) {
     auto* probe = GameObject::Create("A")->AddComponent<Probe>();
     int steps = 0;
-    auto loop = [&steps]() -> engine::Routine {
-        for (;;) {
-            ++steps;
-            co_await engine::NextFrame{};
-        }
-    };
-    probe->StartCoroutine(loop());
+    probe->StartCoroutine(CountFrames(steps));
     probe->SetEnabled(false);
     Frame();
     Frame();

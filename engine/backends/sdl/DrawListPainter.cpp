@@ -55,8 +55,8 @@ void DrawListPainter::PaintPicture(const DrawItem& item, const ScreenMapping& ma
     SDL_Texture* texture = nullptr;
     if (!item.sprite.empty()) {
         Vec2 pixelsPerUnit = PixelQuad::PixelsPerUnit(item.transform, mapping);
-        texture = pictures_.Get(item.sprite, item.spriteSize,
-                                Vec2::Scale(area.Size(), pixelsPerUnit));
+        texture =
+            pictures_.Get(item.sprite, item.spriteSize, Vec2::Scale(area.Size(), pixelsPerUnit));
         if (texture == nullptr) {
             return;  // an unreadable picture draws nothing rather than a coloured block
         }

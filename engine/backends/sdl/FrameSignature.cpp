@@ -38,8 +38,8 @@ void FrameSignature::Add(const Color& color) {
 }
 
 void FrameSignature::Add(const Affine& transform) {
-    for (float value : {transform.a, transform.b, transform.c, transform.d, transform.tx,
-                        transform.ty}) {
+    for (float value :
+         {transform.a, transform.b, transform.c, transform.d, transform.tx, transform.ty}) {
         Add(value);
     }
 }

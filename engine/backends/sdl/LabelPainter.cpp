@@ -40,8 +40,7 @@ std::vector<LabelPainter::Piece> LabelPainter::PiecesOf(const DrawTextLine& line
                                                         const DrawItem& label,
                                                         float pixelsPerUnit) {
     bool bold = label.fontStyle == FontStyle::Bold || label.fontStyle == FontStyle::BoldItalic;
-    bool italic =
-        label.fontStyle == FontStyle::Italic || label.fontStyle == FontStyle::BoldItalic;
+    bool italic = label.fontStyle == FontStyle::Italic || label.fontStyle == FontStyle::BoldItalic;
     Style base{bold, italic, PixelSize(label.fontSize, pixelsPerUnit)};
     if (line.runs.empty()) {
         return {{line.text, base, label.color}};
@@ -74,15 +73,16 @@ void LabelPainter::DrawLine(const DrawTextLine& line, const DrawItem& label,
         return;
     }
     // Pieces of other sizes share the line's baseline.
-    int lineAscent = Ascent({pieces.front().style.bold, false,
-                             PixelSize(label.fontSize, pixelsPerUnit)});
+    int lineAscent =
+        Ascent({pieces.front().style.bold, false, PixelSize(label.fontSize, pixelsPerUnit)});
     float x = line.topLeft.x;
     for (const Piece& piece : pieces) {
         const Entry* rendered = Rendered(piece);
         if (rendered == nullptr) {
             continue;
         }
-        float top = line.topLeft.y - static_cast<float>(lineAscent - rendered->ascent) / pixelsPerUnit;
+        float top =
+            line.topLeft.y - static_cast<float>(lineAscent - rendered->ascent) / pixelsPerUnit;
         float width = static_cast<float>(rendered->width) / pixelsPerUnit;
         float height = static_cast<float>(rendered->height) / pixelsPerUnit;
         Rect area{x, top - height, width, height};
@@ -111,7 +111,8 @@ const LabelPainter::Entry* LabelPainter::Rendered(const Piece& piece) {
     }
     int previousStyle = TTF_GetFontStyle(font);
     TTF_SetFontStyle(font, piece.style.italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
-    SurfacePtr surface(TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255}));
+    SurfacePtr surface(
+        TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255}));
     // The font is shared with text measurement, which must see it unchanged.
     TTF_SetFontStyle(font, previousStyle);
     if (!surface) {

@@ -18,7 +18,8 @@ SDL_FPoint Minus(SDL_FPoint a, SDL_FPoint b) {
 }  // namespace
 
 QuadPainter::QuadPainter(SDL_Renderer* renderer) : renderer_(renderer) {
-    white_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
+    white_.reset(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
     const Uint32 whitePixel = 0xFFFFFFFFu;
     if (!white_ || SDL_UpdateTexture(white_.get(), nullptr, &whitePixel, 4) != 0) {
         throw SdlError("Cannot make the texture for plain colours");

@@ -15,7 +15,8 @@ namespace engine {
 namespace {
 using Kind = ScriptCommand::Kind;
 // Fills the command from the text after the command word, or returns what is wrong with it.
-using ArgumentReader = std::function<std::optional<std::string>(const std::string&, ScriptCommand&)>;
+using ArgumentReader =
+    std::function<std::optional<std::string>(const std::string&, ScriptCommand&)>;
 
 std::string Trimmed(const std::string& text) {
     const char* blanks = " \t\r\n";
@@ -83,8 +84,9 @@ std::optional<std::string> TapTarget(const std::string& rest, ScriptCommand& com
 }
 
 std::optional<std::string> KeyName(const std::string& rest, ScriptCommand& command) {
-    static const std::map<std::string, KeyCode> keys{
-        {"backspace", KeyCode::Backspace}, {"return", KeyCode::Return}, {"escape", KeyCode::Escape}};
+    static const std::map<std::string, KeyCode> keys{{"backspace", KeyCode::Backspace},
+                                                     {"return", KeyCode::Return},
+                                                     {"escape", KeyCode::Escape}};
     auto found = keys.find(rest);
     if (found == keys.end()) {
         return "needs backspace, return or escape, not '" + rest + "'";
@@ -100,16 +102,11 @@ struct CommandForm {
 
 const std::map<std::string, CommandForm>& Forms() {
     static const std::map<std::string, CommandForm> forms{
-        {"tap", {Kind::TapPoint, TapTarget}},
-        {"back", {Kind::Back, NoArgument}},
-        {"key", {Kind::Key, KeyName}},
-        {"type", {Kind::Type, Text}},
-        {"wait", {Kind::Wait, Seconds}},
-        {"wait-until", {Kind::WaitUntil, Text}},
-        {"timeout", {Kind::Timeout, Seconds}},
-        {"screenshot", {Kind::Screenshot, Text}},
-        {"expect-log", {Kind::ExpectLog, Text}},
-        {"quit", {Kind::Quit, NoArgument}},
+        {"tap", {Kind::TapPoint, TapTarget}},    {"back", {Kind::Back, NoArgument}},
+        {"key", {Kind::Key, KeyName}},           {"type", {Kind::Type, Text}},
+        {"wait", {Kind::Wait, Seconds}},         {"wait-until", {Kind::WaitUntil, Text}},
+        {"timeout", {Kind::Timeout, Seconds}},   {"screenshot", {Kind::Screenshot, Text}},
+        {"expect-log", {Kind::ExpectLog, Text}}, {"quit", {Kind::Quit, NoArgument}},
     };
     return forms;
 }

@@ -72,10 +72,10 @@ SurfacePtr SdlBackend::Capture() {
     Vec2 size = window_.outputSize();
     int width = static_cast<int>(size.x);
     int height = static_cast<int>(size.y);
-    TexturePtr target(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                        SDL_TEXTUREACCESS_TARGET, width, height));
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                      SDL_PIXELFORMAT_RGBA32));
+    TexturePtr target(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                        width, height));
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!target || !surface || SDL_SetRenderTarget(renderer, target.get()) != 0) {
         throw SdlError("Cannot prepare a screenshot");
     }

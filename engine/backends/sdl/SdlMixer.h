@@ -57,7 +57,7 @@ class SdlMixer : public Mixer {
     Voice* Find(VoiceId voice);
 
     std::map<VoiceId, Voice> voices_;
-    std::vector<VoiceId> channelOwners_;  // the voice each channel last started
+    std::vector<VoiceId> channelOwners_;      // the voice each channel last started
     std::map<std::string, ChunkPtr> chunks_;  // by file; none: the file cannot be decoded
     std::optional<double> lastUpdate_;
 };

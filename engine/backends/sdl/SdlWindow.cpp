@@ -33,8 +33,7 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : offscreen_(settings.offsc
     StartVideo(offscreen_);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
-                                   flags));
+                                   SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags));
     if (!window_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw SdlError("Cannot open the window");
@@ -60,8 +59,8 @@ void SdlWindow::CreateRenderer() {
         renderer_.reset(SDL_CreateRenderer(window_.get(), RenderDriverIndex("software"),
                                            SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
     } else {
-        renderer_.reset(SDL_CreateRenderer(
-            window_.get(), -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                           SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
     }
     if (!renderer_) {
         throw SdlError("Cannot create a renderer");

@@ -1,0 +1,162 @@
+#include "OffscreenFixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/ScreenMapping.h"
+#include "engine/canvas/Sprite.h"
+#include "engine/io/Resources.h"
+
+namespace testing_support {
+
+namespace {
+void WriteSvg(const std::filesystem::path& folder, const std::string& name, int width, int height,
+              const std::string& fill) {
+    std::ofstream(folder / (name + ".svg"))
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
+        << "\" viewBox=\"0 0 " << width << ' ' << height << "\"><rect x=\"0\" y=\"0\" "
+        << "width=\"" << width << "\" height=\"" << height << "\" " << fill << "/></svg>\n";
+}
+
+// Removed when the test program ends.
+struct TemporaryFolder {
+    std::filesystem::path path;
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+// Made once per test run: the test pictures, and the game's fonts beside them.
+const std::filesystem::path& TestAssets() {
+    static const TemporaryFolder folder{[] {
+        auto root = std::filesystem::temp_directory_path() /
+                    ("homeward-e2e-assets-" + std::to_string(getpid()));
+        std::filesystem::create_directories(root / "pictures");
+        std::filesystem::copy(engine::Resources::Root() / "fonts", root / "fonts",
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        WriteSvg(root / "pictures", "white", 100, 100, "fill=\"#ffffff\"");
+        WriteSvg(root / "pictures", "white_wide", 200, 100, "fill=\"#ffffff\"");
+        WriteSvg(root / "pictures", "blue_half", 100, 100, "fill=\"#0000ff\" fill-opacity=\"0.5\"");
+        return root;
+    }()};
+    return folder.path;
+}
+}  // namespace
+
+OffscreenFixture::OffscreenFixture() {
+    // Without a display and without sound, whoever runs the tests (ctest sets them too).
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+void OffscreenFixture::SetUp() {
+    EngineFixture::SetUp();
+    previousRoot_ = engine::Resources::Root();
+    engine::Resources::SetRoot(TestAssets());
+    engine::Sprite::ClearCache();
+    OpenWindow(kWidth, kHeight);
+}
+
+void OffscreenFixture::TearDown() {
+    shot_.reset();
+    sdl_.reset();
+    engine::Resources::SetRoot(previousRoot_);
+    engine::Sprite::ClearCache();
+    EngineFixture::TearDown();
+}
+
+void OffscreenFixture::OpenWindow(int width, int height) {
+    sdl_.reset();
+    engine::SdlBackendSettings settings;
+    settings.window.offscreen = true;
+    settings.window.width = width;
+    settings.window.height = height;
+    settings.iconPicture.clear();
+    sdl_ = std::make_unique<engine::SdlBackend>(settings);
+}
+
+engine::GameObject* OffscreenFixture::Canvas() {
+    if (canvas_ == nullptr) {
+        canvas_ = engine::GameObject::Create("Canvas");
+        canvas_->AddComponent<engine::Canvas>();
+    }
+    return canvas_;
+}
+
+engine::GameObject* OffscreenFixture::Placed(const std::string& name, engine::Vec2 center,
+                                             engine::Vec2 size) {
+    engine::GameObject* object = engine::GameObject::Create(name, Canvas());
+    object->transform().anchoredPosition =
+        center -
+        engine::Vec2{engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight} * 0.5f;
+    object->transform().sizeDelta = size;
+    return object;
+}
+
+engine::GameObject* OffscreenFixture::Picture(const std::string& name, engine::Vec2 center,
+                                              engine::Vec2 size, const std::string& picture,
+                                              engine::Color color) {
+    engine::GameObject* object = Placed(name, center, size);
+    auto* image = object->AddComponent<engine::Image>();
+    if (!picture.empty()) {
+        image->sprite = engine::Sprite::Load(picture);
+    }
+    image->color = color;
+    return object;
+}
+
+engine::GameObject* OffscreenFixture::Text(const std::string& name, engine::Vec2 center,
+                                           engine::Vec2 size, const std::string& text,
+                                           int fontSize) {
+    engine::GameObject* object = Placed(name, center, size);
+    auto* label = object->AddComponent<engine::Label>();
+    label->SetText(text);
+    label->fontSize = fontSize;
+    return object;
+}
+
+void OffscreenFixture::Capture() {
+    shot_ = sdl_->Capture();
+}
+
+Rgba OffscreenFixture::WindowPixel(int x, int y) const {
+    const auto* row = static_cast<const Uint8*>(shot_->pixels) + y * shot_->pitch;
+    const Uint8* pixel = row + x * 4;  // RGBA32: the bytes in this order
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+Rgba OffscreenFixture::PixelAt(engine::Vec2 canvasPoint) const {
+    auto mapping = engine::ScreenMapping::ForWindow(static_cast<float>(shot_->w),
+                                                    static_cast<float>(shot_->h));
+    engine::Vec2 pixel = mapping.CanvasToWindow(canvasPoint);
+    return WindowPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+}
+
+testing::AssertionResult OffscreenFixture::Near(Rgba pixel, Rgba expected, int tolerance) {
+    if (std::abs(pixel.r - expected.r) <= tolerance &&
+        std::abs(pixel.g - expected.g) <= tolerance &&
+        std::abs(pixel.b - expected.b) <= tolerance) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << "the pixel is " << pixel << ", not within " << tolerance << " of " << expected;
+}
+
+std::filesystem::path TemporaryFile(const std::string& name) {
+    return std::filesystem::temp_directory_path() /
+           ("homeward-e2e-" + std::to_string(getpid()) + "-" + name);
+}
+
+std::ostream& operator<<(std::ostream& out, const Rgba& pixel) {
+    return out << "rgba(" << pixel.r << ", " << pixel.g << ", " << pixel.b << ", " << pixel.a
+               << ")";
+}
+
+}  // namespace testing_support

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "EngineFixture.h"
+#include "engine/backends/sdl/SdlBackend.h"
+#include "engine/canvas/Color.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/LabelBase.h"
+#include "engine/core/GameObject.h"
+
+namespace testing_support {
+
+// One pixel's channels, 0–255.
+struct Rgba {
+    int r = 0;
+    int g = 0;
+    int b = 0;
+    int a = 0;
+};
+
+// A fresh world drawn by the SDL backend into SDL's offscreen window (software renderer, no
+// sound device), with test pictures of plain colours in a folder of their own:
+//   white (100 × 100), white_wide (200 × 100), blue_half (100 × 100, blue at alpha 0.5).
+class OffscreenFixture : public EngineFixture {
+  protected:
+    static constexpr int kWidth = 540;
+    static constexpr int kHeight = 960;
+
+    OffscreenFixture();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Replaces the backend with one whose window has this size.
+    void OpenWindow(int width, int height);
+    engine::SdlBackend& backend() { return *sdl_; }
+
+    // Scene building, positions in canvas units.
+    engine::GameObject* Canvas();
+    // An object under the canvas with its rectangle centred there.
+    engine::GameObject* Placed(const std::string& name, engine::Vec2 center, engine::Vec2 size);
+    engine::GameObject* Picture(const std::string& name, engine::Vec2 center, engine::Vec2 size,
+                                const std::string& picture = "",
+                                engine::Color color = engine::Color::White());
+    engine::GameObject* Text(const std::string& name, engine::Vec2 center, engine::Vec2 size,
+                             const std::string& text, int fontSize);
+
+    // Draws the current state.
+    void Capture();
+    Rgba PixelAt(engine::Vec2 canvasPoint) const;
+    Rgba WindowPixel(int x, int y) const;
+    const SDL_Surface& shot() const { return *shot_; }
+
+    // Each colour channel within `tolerance` of the expected one.
+    static testing::AssertionResult Near(Rgba pixel, Rgba expected, int tolerance = 3);
+
+  private:
+    std::filesystem::path previousRoot_;
+    std::unique_ptr<engine::SdlBackend> sdl_;
+    engine::SurfacePtr shot_;
+    engine::GameObject* canvas_ = nullptr;
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgba& pixel);
+
+// A file name in the temporary folder, unique to this test run.
+std::filesystem::path TemporaryFile(const std::string& name);
+
+}  // namespace testing_support

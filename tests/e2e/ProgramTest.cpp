@@ -1,0 +1,143 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "OffscreenFixture.h"
+#include "engine/backends/sdl/SdlHandles.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;  // stdout and stderr
+};
+
+// Runs the built program with the arguments (each quoted for the shell).
+Outcome RunProgram(const std::vector<std::string>& arguments) {
+    std::string command = "'" HOMEWARD_PROGRAM "'";
+    for (const std::string& argument : arguments) {
+        command += " '" + argument + "'";
+    }
+    command += " 2>&1";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return outcome;
+    }
+    std::array<char, 512> buffer;
+    while (size_t read = fread(buffer.data(), 1, buffer.size(), pipe)) {
+        outcome.output.append(buffer.data(), read);
+    }
+    int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+std::filesystem::path WriteScript(const std::string& name, const std::string& text) {
+    auto file = testing_support::TemporaryFile(name);
+    std::ofstream(file) << text;
+    return file;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST(ProgramTest, BadArgumentsExitWithStatusTwoAndSayWhy) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{"--bogus"}, "homeward: unknown option '--bogus' (try --help)"},
+        {{"--seed", "x"}, "homeward: --seed takes a whole number, not 'x'"},
+        {{"--scene", "Nowhere", "--headless", "--at", "0"},
+         "homeward: --scene: no scene named 'Nowhere' (scenes: Demo)"},
+        {{"--lang", "Klingon", "--headless", "--at", "0"},
+         "no language file languages/Klingon.xml"},
+        {{"--seats", "human,bot", "--headless", "--at", "0"},
+         "--seats is not available in this build yet"},
+    };
+    for (const Case& c : cases) {
+        Outcome outcome = RunProgram(c.arguments);
+        EXPECT_EQ(outcome.status, 2) << outcome.output;
+        EXPECT_TRUE(Contains(outcome.output, c.message)) << outcome.output;
+    }
+}
+
+TEST(ProgramTest, VersionAndHelpExitAtOnce) {
+    Outcome version = RunProgram({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, "homeward " HOMEWARD_VERSION "\n");
+    Outcome help = RunProgram({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(Contains(help.output, "Usage: homeward [options]")) << help.output;
+}
+
+TEST(ProgramTest, ScriptErrorsExitNonZeroNamingFileAndLine) {
+    struct Case {
+        std::string script;
+        std::string message;  // after "<file>:"
+    };
+    const std::vector<Case> cases{
+        {"wait 0.1\n\njump\n", "3: unknown command 'jump'"},
+        {"wait 0.1\ntap Nobody\n", "2: no active object named 'Nobody'"},
+        {"timeout 0.2\nwait-until Nothing\n", "2: 'Nothing' did not become active within 0.2 s"},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        auto file = WriteScript("bad-" + std::to_string(i) + ".script", cases[i].script);
+        Outcome outcome = RunProgram({"--script", file.string()});
+        EXPECT_EQ(outcome.status, 1) << outcome.output;
+        EXPECT_TRUE(Contains(outcome.output, file.string() + ":" + cases[i].message))
+            << outcome.output;
+        std::filesystem::remove(file);
+    }
+    Outcome missing = RunProgram({"--script", "/no/such.script"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(Contains(missing.output, "/no/such.script: cannot be read")) << missing.output;
+}
+
+TEST(ProgramTest, ScriptTapsTheDemoButtonAndChecksTheLog) {
+    auto file = WriteScript("demo.script",
+                            "wait-until PlayButton\ntap PlayButton\nexpect-log Demo: Play pressed\n"
+                            "quit\n");
+    Outcome outcome = RunProgram({"--script", file.string()});
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    std::filesystem::remove(file);
+}
+
+TEST(ProgramTest, ScreenshotWritesThePictureOfTheFirstScene) {
+    auto file = testing_support::TemporaryFile("demo.png");
+    Outcome outcome =
+        RunProgram({"--screenshot", file.string(), "--at", "0.5", "--size", "540x960"});
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    engine::SurfacePtr written(IMG_Load(file.c_str()));
+    ASSERT_TRUE(written) << IMG_GetError();
+    engine::SurfacePtr shot(SDL_ConvertSurfaceFormat(written.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    ASSERT_EQ(shot->w, 540);
+    ASSERT_EQ(shot->h, 960);
+    auto pixel = [&](int x, int y) {
+        const Uint8* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
+        return testing_support::Rgba{p[0], p[1], p[2], p[3]};
+    };
+    // The Play button (canvas 300…780 × 364…556) is orange at its left end, the backdrop
+    // above the logo is cream.
+    testing_support::Rgba button = pixel(170, 735);
+    EXPECT_GT(button.r, 220);
+    EXPECT_GT(button.r, button.g + 40);
+    EXPECT_GT(button.g, button.b + 40);
+    testing_support::Rgba backdrop = pixel(270, 40);
+    EXPECT_GT(backdrop.r, 220);
+    EXPECT_GT(backdrop.g, 200);
+    EXPECT_GT(backdrop.b, 160);
+    std::filesystem::remove(file);
+}
+
+}  // namespace
