@@ -2,6 +2,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# Where `make install` puts the game; empty: CMake's default (/usr/local).
+PREFIX ?=
 
 .PHONY: play test build deps bench install clean format
 
@@ -12,8 +14,15 @@ build: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
+# With no display there is no window to open: say so, and draw the first screen offscreen.
 play: build
-	./$(BUILD)/homeward
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "make play: no display (DISPLAY and WAYLAND_DISPLAY are unset), so no window can open."; \
+	  echo "make play: drawing the first screen offscreen instead: $(BUILD)/homeward-screenshot.png"; \
+	  ./$(BUILD)/homeward --screenshot $(BUILD)/homeward-screenshot.png --at 1; \
+	else \
+	  ./$(BUILD)/homeward; \
+	fi
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -22,7 +31,7 @@ bench: build
 	./$(BUILD)/bench/homeward_bench
 
 install: build
-	cmake --install $(BUILD)
+	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
 format:
 	find engine game content app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -139,7 +139,7 @@ const std::vector<OptionForm>& Forms() {
          Path(&LaunchOptions::settings)},
         {"--lang", "NAME", "the language, as in assets/languages/NAME.xml",
          Name(&LaunchOptions::language)},
-        {"--headless", nullptr, "run without window or sound on a fake clock",
+        {"--headless", nullptr, "run without window or sound on a fake clock until the game quits",
          Switch(&LaunchOptions::headless)},
         {"--version", nullptr, "print the version and exit", Switch(&LaunchOptions::version)},
         {"--help", nullptr, "print this help and exit", Switch(&LaunchOptions::help)},

@@ -20,6 +20,30 @@ using engine::Vec2;
 
 namespace {
 
+// A script that must fail: at which line, saying what.
+struct FailingScript {
+    std::string script;
+    int line;
+    std::string problem;
+};
+
+template <class Attempt>
+void ExpectEachFails(const std::vector<FailingScript>& cases, Attempt&& attempt) {
+    for (const FailingScript& c : cases) {
+        SCOPED_TRACE(c.script);
+        try {
+            attempt(c.script);
+            ADD_FAILURE() << "the script went through";
+        } catch (const ScriptError& error) {
+            EXPECT_EQ(error.line(), c.line);
+            EXPECT_NE(error.problem().find(c.problem), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(":" + std::to_string(c.line) + ": "),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+}
+
 // Shows a hidden object after a second of game time.
 class ShowLater : public engine::Component {
   public:
@@ -142,62 +166,37 @@ TEST_F(ScriptRunnerTest, ExpectLogLooksAfterThePreviousMatchOnly) {
 
 TEST_F(ScriptRunnerTest, FailingCommandsNameTheirLine) {
     AddButton("Quitter", {540, 1500}, [] { engine::World::Instance().Quit(); });
-    struct Case {
-        std::string script;
-        int line;
-        std::string problem;
-    };
-    const std::vector<Case> cases{
-        {"wait 0.1\ntap Missing\n", 2, "no active object named 'Missing'"},
-        {"# waiting\n\ntimeout 0.5\nwait-until Never\n", 4,
-         "'Never' did not become active within 0.5 s"},
-        {"wait-until Nothing\n", 1, "'Nothing' did not become active within 10 s"},
-        {"tap Button\nexpect-log nothing like this\n", 2, "contains 'nothing like this'"},
-        {"screenshot /no/such/folder/shot.png\n", 1, "Cannot write the screenshot"},
-        // Last: the game stays quit.
-        {"tap Quitter\ntap Button\n", 2, "the game has quit before this line"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.script);
-        ScriptError error = RunFailing(c.script);
-        EXPECT_EQ(error.line(), c.line);
-        EXPECT_NE(error.problem().find(c.problem), std::string::npos) << error.what();
-        EXPECT_NE(std::string(error.what()).find("test.script:" + std::to_string(c.line) + ": "),
-                  std::string::npos)
-            << error.what();
-    }
+    ExpectEachFails(
+        {
+            {"wait 0.1\ntap Missing\n", 2, "no active object named 'Missing'"},
+            {"# waiting\n\ntimeout 0.5\nwait-until Never\n", 4,
+             "'Never' did not become active within 0.5 s"},
+            {"wait-until Nothing\n", 1, "'Nothing' did not become active within 10 s"},
+            {"tap Button\nexpect-log nothing like this\n", 2, "contains 'nothing like this'"},
+            {"screenshot /no/such/folder/shot.png\n", 1, "Cannot write the screenshot"},
+            // Last: the game stays quit.
+            {"tap Quitter\ntap Button\n", 2, "the game has quit before this line"},
+        },
+        [&](const std::string& script) { Run(script); });
 }
 
 TEST(ScriptParseTest, BadLinesAreRefusedWithTheirLineBeforeAnythingRuns) {
-    struct Case {
-        std::string script;
-        int line;
-        std::string problem;
-    };
-    const std::vector<Case> cases{
-        {"jump 1 2\n", 1, "unknown command 'jump'"},
-        {"tap A\n\n# comment\nwait soon\n", 4, "'wait' needs a number of seconds"},
-        {"wait -1\n", 1, "'wait' needs a number of seconds (0 or more), not '-1'"},
-        {"wait 1e999\n", 1, "'wait' needs a number of seconds"},
-        {"back now\n", 1, "'back' takes nothing after it"},
-        {"quit please\n", 1, "'quit' takes nothing after it"},
-        {"tap\n", 1, "'tap' needs a text"},
-        {"type\n", 1, "'type' needs a text"},
-        {"key space\n", 1, "'key' needs backspace, return or escape, not 'space'"},
-        {"screenshot   \n", 1, "'screenshot' needs a text"},
-        {"timeout x\n", 1, "'timeout' needs a number"},
-        {"Tap Button\n", 1, "unknown command 'Tap'"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.script);
-        try {
-            Script::Parse(c.script, "bad.script");
-            ADD_FAILURE() << "parsed";
-        } catch (const ScriptError& error) {
-            EXPECT_EQ(error.line(), c.line);
-            EXPECT_NE(error.problem().find(c.problem), std::string::npos) << error.what();
-        }
-    }
+    ExpectEachFails(
+        {
+            {"jump 1 2\n", 1, "unknown command 'jump'"},
+            {"tap A\n\n# comment\nwait soon\n", 4, "'wait' needs a number of seconds"},
+            {"wait -1\n", 1, "'wait' needs a number of seconds (0 or more), not '-1'"},
+            {"wait 1e999\n", 1, "'wait' needs a number of seconds"},
+            {"back now\n", 1, "'back' takes nothing after it"},
+            {"quit please\n", 1, "'quit' takes nothing after it"},
+            {"tap\n", 1, "'tap' needs a text"},
+            {"type\n", 1, "'type' needs a text"},
+            {"key space\n", 1, "'key' needs backspace, return or escape, not 'space'"},
+            {"screenshot   \n", 1, "'screenshot' needs a text"},
+            {"timeout x\n", 1, "'timeout' needs a number"},
+            {"Tap Button\n", 1, "unknown command 'Tap'"},
+        },
+        [](const std::string& script) { Script::Parse(script, "bad.script"); });
 }
 
 TEST(ScriptParseTest, CommandsAndTheirArgumentsAreRead) {
@@ -229,13 +228,15 @@ TEST(ScriptParseTest, CommandsAndTheirArgumentsAreRead) {
     EXPECT_EQ(commands[11].line, 13);
 }
 
-TEST(ScriptParseTest, AMissingFileIsAScriptErrorWithoutLine) {
-    try {
-        Script::Load("/no/such/script.txt");
-        ADD_FAILURE() << "loaded";
-    } catch (const ScriptError& error) {
-        EXPECT_EQ(error.line(), 0);
-        EXPECT_STREQ(error.what(), "/no/such/script.txt: cannot be read");
+TEST(ScriptParseTest, AFileThatCannotBeReadIsAScriptErrorWithoutLine) {
+    for (std::string file : {"/no/such/script.txt", "/tmp"}) {
+        try {
+            Script::Load(file);
+            ADD_FAILURE() << "loaded " << file;
+        } catch (const ScriptError& error) {
+            EXPECT_EQ(error.line(), 0);
+            EXPECT_EQ(error.what(), file + ": cannot be read");
+        }
     }
 }
 

@@ -25,29 +25,26 @@ void FrameSignature::Add(const std::string& text) {
     Add(text.data(), text.size());
 }
 
+void FrameSignature::Add(std::initializer_list<float> values) {
+    for (float value : values) {
+        Add(value);
+    }
+}
+
 void FrameSignature::Add(Vec2 point) {
-    Add(point.x);
-    Add(point.y);
+    Add({point.x, point.y});
 }
 
 void FrameSignature::Add(const Color& color) {
-    Add(color.r);
-    Add(color.g);
-    Add(color.b);
-    Add(color.a);
+    Add({color.r, color.g, color.b, color.a});
 }
 
 void FrameSignature::Add(const Affine& transform) {
-    for (float value :
-         {transform.a, transform.b, transform.c, transform.d, transform.tx, transform.ty}) {
-        Add(value);
-    }
+    Add({transform.a, transform.b, transform.c, transform.d, transform.tx, transform.ty});
 }
 
 void FrameSignature::Add(const Rect& rect) {
-    for (float value : {rect.xMin, rect.yMin, rect.width, rect.height}) {
-        Add(value);
-    }
+    Add({rect.xMin, rect.yMin, rect.width, rect.height});
 }
 
 void FrameSignature::Add(const DrawItem& item) {

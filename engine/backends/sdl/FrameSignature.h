@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class FrameSignature {
   private:
     void Add(const void* bytes, size_t count);
     void Add(float value) { Add(&value, sizeof value); }
+    void Add(std::initializer_list<float> values);
     void Add(int value) { Add(&value, sizeof value); }
     void Add(bool value) { Add(&value, sizeof value); }
     void Add(size_t value) { Add(&value, sizeof value); }

@@ -146,7 +146,7 @@ Script Script::Parse(const std::string& text, const std::string& source) {
 Script Script::Load(const std::filesystem::path& file) {
     std::error_code error;
     std::ifstream in(file, std::ios::binary);
-    if (!std::filesystem::is_regular_file(file, error) || !in) {
+    if (std::filesystem::is_directory(file, error) || !in) {
         throw ScriptError(file.string(), 0, "cannot be read");
     }
     std::stringstream text;

@@ -40,26 +40,11 @@ void ScriptRunner::Run(const Script& script) {
 }
 
 void ScriptRunner::Execute(const ScriptCommand& command) {
+    if (QueueInput(command)) {
+        backend_.Frame();  // handled before the next line runs
+        return;
+    }
     switch (command.kind) {
-        case Kind::TapPoint:
-            Input::Tap(command.point);
-            backend_.Frame();
-            break;
-        case Kind::TapObject:
-            TapObject(command.text);
-            break;
-        case Kind::Back:
-            Input::BackKey();
-            backend_.Frame();
-            break;
-        case Kind::Key:
-            Input::Key(command.key);
-            backend_.Frame();
-            break;
-        case Kind::Type:
-            Input::TypeText(command.text);
-            backend_.Frame();
-            break;
         case Kind::Wait:
             RunFrames(command.seconds);
             break;
@@ -75,18 +60,39 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
         case Kind::ExpectLog:
             ExpectLog(command.text);
             break;
-        case Kind::Quit:
+        default:
             break;
     }
 }
 
-void ScriptRunner::TapObject(const std::string& name) {
+bool ScriptRunner::QueueInput(const ScriptCommand& command) {
+    switch (command.kind) {
+        case Kind::TapPoint:
+            Input::Tap(command.point);
+            return true;
+        case Kind::TapObject:
+            Input::TapObject(ActiveObject(command.text));
+            return true;
+        case Kind::Back:
+            Input::BackKey();
+            return true;
+        case Kind::Key:
+            Input::Key(command.key);
+            return true;
+        case Kind::Type:
+            Input::TypeText(command.text);
+            return true;
+        default:
+            return false;
+    }
+}
+
+const GameObject& ScriptRunner::ActiveObject(const std::string& name) const {
     GameObject* object = World::Instance().Find(name);
     if (object == nullptr) {
         Fail("no active object named '" + name + "'");
     }
-    Input::TapObject(*object);
-    backend_.Frame();
+    return *object;
 }
 
 void ScriptRunner::RunFrames(double seconds) {

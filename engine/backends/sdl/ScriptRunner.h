@@ -5,6 +5,7 @@
 
 #include "engine/backends/sdl/Script.h"
 #include "engine/backends/sdl/SdlBackend.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 
@@ -23,7 +24,9 @@ class ScriptRunner {
 
   private:
     void Execute(const ScriptCommand& command);
-    void TapObject(const std::string& name);
+    // Queues the input of an input command; false for other commands.
+    bool QueueInput(const ScriptCommand& command);
+    const GameObject& ActiveObject(const std::string& name) const;
     void RunFrames(double seconds);
     void WaitUntilActive(const std::string& name);
     void ExpectLog(const std::string& text);

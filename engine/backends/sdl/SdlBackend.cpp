@@ -22,7 +22,7 @@ SdlBackend::SdlBackend(const SdlBackendSettings& settings)
     }
     // Offscreen runs are silent unless SDL_AUDIODRIVER asks for a device (a normal-priority
     // hint gives way to the environment variable).
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, window_.offscreen() ? "dummy" : nullptr);
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, settings.window.offscreen ? "dummy" : nullptr);
     Mixer::Install(SdlMixer::CreateOrHeadless());
 }
 

@@ -76,7 +76,12 @@ Mix_Chunk* SdlMixer::ChunkFor(const AudioClip& clip) {
     std::string path = clip.path().string();
     auto found = chunks_.find(path);
     if (found == chunks_.end()) {
-        ChunkPtr chunk(Mix_LoadWAV(path.c_str()));
+        // The file is closed here: SDL_mixer 2.6 leaks it when it cannot decode it.
+        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        ChunkPtr chunk(file != nullptr ? Mix_LoadWAV_RW(file, 0) : nullptr);
+        if (file != nullptr) {
+            SDL_RWclose(file);
+        }
         if (!chunk) {
             LogError("Sound '" + clip.name() + "' cannot be decoded: " + Mix_GetError());
         }

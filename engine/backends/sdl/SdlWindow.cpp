@@ -23,14 +23,18 @@ int RenderDriverIndex(const char* name) {
 void StartVideo(bool offscreen) {
     // A hint of normal priority: an SDL_VIDEODRIVER set by the user still wins.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : nullptr);
+    // Offscreen, the software renderer draws into the window's own pixels; otherwise SDL would
+    // load OpenGL only to show that window surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, offscreen ? "0" : nullptr);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw SdlError("Cannot start SDL video");
     }
 }
 }  // namespace
 
-SdlWindow::SdlWindow(const WindowSettings& settings) : offscreen_(settings.offscreen) {
-    StartVideo(offscreen_);
+SdlWindow::SdlWindow(const WindowSettings& settings) {
+    StartVideo(settings.offscreen);
+    offscreen_ = std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags));
@@ -40,7 +44,7 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : offscreen_(settings.offsc
     }
     SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
     try {
-        CreateRenderer();
+        CreateRenderer(settings.offscreen);
     } catch (...) {
         window_.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -54,8 +58,8 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindow::CreateRenderer() {
-    if (offscreen_) {
+void SdlWindow::CreateRenderer(bool software) {
+    if (software) {
         renderer_.reset(SDL_CreateRenderer(window_.get(), RenderDriverIndex("software"),
                                            SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
     } else {

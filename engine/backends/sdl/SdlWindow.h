@@ -28,6 +28,8 @@ class SdlWindow {
 
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
+    // True on SDL's offscreen driver, where nothing is shown (an SDL_VIDEODRIVER set by the
+    // user may have put an offscreen request in a real window).
     bool offscreen() const { return offscreen_; }
 
     // In window coordinates, the space of mouse and touch positions.
@@ -41,9 +43,9 @@ class SdlWindow {
     void SetIcon(SDL_Surface* icon);
 
   private:
-    void CreateRenderer();
+    void CreateRenderer(bool software);
 
-    bool offscreen_;
+    bool offscreen_ = false;
     WindowPtr window_;
     RendererPtr renderer_;
 };
