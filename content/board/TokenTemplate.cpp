@@ -7,6 +7,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/core/GameObject.h"
 #include "game/board/TokenController.h"
+#include "game/ui/UniformMotionToAnotherPoint.h"
 
 namespace content {
 
@@ -29,6 +30,8 @@ void BuildToken(engine::GameObject& root) {
     icon->preserveAspect = true;
     auto* button = root.AddComponent<engine::Button>();
     button->targetGraphic = icon;
+    // Slides the token back to its base square when it is captured.
+    root.AddComponent<game::UniformMotionToAnotherPoint>();
     auto* token = root.AddComponent<game::TokenController>();
     token->icon = icon;
     for (const auto& [color, picture] : kTokenPictures) {

@@ -3,9 +3,18 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
+#include "game/audio/SoundHandler.h"
 #include "game/board/TokenSlotHandler.h"
 #include "game/core/EventManager.h"
+#include "game/core/SinglePlayerOfflineController.h"
+#include "game/presentation/Comments.h"
+#include "game/presentation/FinalAnimation.h"
+#include "game/scenes/Pause.h"
+#include "game/scenes/PauseState.h"
+#include "game/ui/UniformMotionToAnotherPoint.h"
 
 namespace game {
 
@@ -15,6 +24,21 @@ constexpr float kPulseSeconds = 0.5f;
 constexpr int kPulseVibrato = 2;
 constexpr float kPulseElasticity = 1.0f;
 constexpr int kPulseLoops = 1000;
+constexpr engine::Vec2 kStepPunch{0.3f, 0.3f};
+constexpr int kStepPunchVibrato = 0;
+constexpr float kStepPunchElasticity = 1.0f;
+constexpr float kNarrationPauseSeconds = 1.0f;
+
+constexpr const char* kMovesForward = "Player {player_color} moves forward {number} cells.";
+constexpr const char* kReachesGoal = "Player {player_color} reaches the goal.";
+constexpr const char* kReachesSafeZone = "Player {player_color} reaches the safe zone.";
+constexpr const char* kWinsTheGame = "Player {player_color} wins the game!";
+constexpr const char* kFormsABlockade = "{player_color}'s pieces form a blockade.";
+constexpr const char* kSendsBackToBase =
+    "Player {player_color} sends {other_player_color}'s piece back to the base.";
+constexpr const char* kPlayerColor = "{player_color}";
+constexpr const char* kOtherPlayerColor = "{other_player_color}";
+constexpr const char* kNumber = "{number}";
 
 std::string NameOf(const Square* square) {
     return square != nullptr ? square->name() : "none";
@@ -39,6 +63,8 @@ void TokenController::SetColor(TokenColors newColor) {
 }
 
 void TokenController::Awake() {
+    SinglePlayerOfflineController = engine::FindObjectOfType<game::SinglePlayerOfflineController>();
+    Comments = engine::FindObjectOfType<game::Comments>();
     button = GetComponent<engine::Button>();
     engine::GameObject* parent = gameObject().parent();
     Square* baseSquare = parent != nullptr ? parent->GetComponent<Square>() : nullptr;
@@ -83,6 +109,10 @@ void TokenController::OnClicked() {
     if (EventManager* bus = EventManager::Instance()) {
         bus->TriggerEvent(EventTypes::TOKEN_STARTS_MOVING);
     }
+    // The turn controller withdraws the choice from the whole seat; withdrawn here as well, so
+    // that a second press can never start a second move of this token.
+    ValidToMove(false);
+    movingForwardSequence = StartCoroutine(MovingForward());
 }
 
 void TokenController::OnButtonPressed() {
@@ -186,6 +216,226 @@ bool TokenController::IsBlockedFor(Square& square) const {
 
 void TokenController::AddLastMovedSquare(Square* currentSquare) {
     lastMovedSquares.emplace_back(currentSquare);
+}
+
+Square* TokenController::ResetLastMoveSquares() {
+    if (lastMovedSquares.empty()) {
+        return nullptr;
+    }
+    engine::Ref<Square> baseSquare = lastMovedSquares.front();
+    lastMovedSquares.clear();
+    lastMovedSquares.push_back(baseSquare);
+    return baseSquare.get();
+}
+
+void TokenController::LateUpdate() {
+    if (ShouldScaleBeSetToOne) {
+        transform().localScale = {1.0f, 1.0f};
+    }
+}
+
+engine::Routine TokenController::MovingForward() {
+    Square* start = CurrentSquare();
+    const int32_t steps = start != nullptr && start->squareType == SquareTypes::JAIL ? 1 : moveVal;
+    engine::Log(" Token Moving ... " + std::to_string(steps), this);
+    ShowComment(kMovesForward,
+                {{NameOfSeat(color), kPlayerColor}, {std::to_string(steps), kNumber}});
+    for (int32_t step = 0; step < steps; ++step) {
+        engine::Ref<Square> next = GetNextSquare(CurrentSquare());
+        if (!next) {
+            engine::LogError("The move of '" + name() + "' runs past the end of its path", this);
+            break;
+        }
+        StepOnto(*next);
+        co_await engine::Seconds{movingForwardSec};
+        // The step's tweens may be a frame short of their end; each step ends on its square.
+        engine::Tweens::Complete(gameObject());
+        AddLastMovedSquare(next.get());
+    }
+    TokenMoved();
+}
+
+void TokenController::StepOnto(Square& square) {
+    gameObject().SetParent(&square.gameObject(), true);
+    engine::Tweens::LocalMove(gameObject(), {}, movingForwardSec).OnStart([this] {
+        PunchOnStep();
+    });
+    PlaySound(AllSoundClips::TOKEN_MOVEMENT);
+}
+
+void TokenController::PunchOnStep() {
+    engine::Tweens::PunchScale(gameObject(), kStepPunch, movingForwardSec, kStepPunchVibrato,
+                               kStepPunchElasticity);
+}
+
+void TokenController::TokenMoved() {
+    if (!PauseState::IsPaused()) {
+        StartSequenceAfterFinishingMovement();
+        return;
+    }
+    // Held by handle: the token may be gone by the time play continues.
+    PauseState::AfterContinuing = [token = engine::Ref<TokenController>(this)] {
+        if (token) {
+            token->StartSequenceAfterFinishingMovement();
+        }
+    };
+}
+
+void TokenController::StartSequenceAfterFinishingMovement() {
+    StartCoroutine(SequenceAfterFinishingMovement());
+}
+
+engine::Routine TokenController::SequenceAfterFinishingMovement() {
+    engine::Log("... Token Moved ...", this);
+    const CommentPairs mover{{NameOfSeat(color), kPlayerColor}};
+    const float pause = Pause::ShouldPauseWorkNow ? kNarrationPauseSeconds : 0.0f;
+    Square* square = CurrentSquare();
+    const bool isHome = square != nullptr && square->squareType == SquareTypes::HOME;
+    if (isHome) {
+        TriggerTurnBonusEvent();
+        co_await Narrate(kReachesGoal, mover, pause, AfterNarration::ResumePlay);
+    } else if (square != nullptr && IsSafe(*square)) {
+        co_await Narrate(kReachesSafeZone, mover, pause, AfterNarration::ResumePlay);
+        SetTokenInTheSlot();
+        TriggerTurnOverEvent();
+        co_return;
+    }
+
+    const int ownColour = CollectTokensOnCurrentSquare();
+    if (isHome && ownColour == GameConfig::TOKEN_COUNT_PER_PLAYER) {
+        co_await Narrate(kWinsTheGame, mover, pause, AfterNarration::ResumePlay);
+        ShowFinalScreen();
+    } else if (!isHome && ownColour >= 2) {
+        co_await Narrate(kFormsABlockade, mover, pause, AfterNarration::ResumePlay);
+    }
+
+    if (!opponentTokens.empty()) {
+        TriggerTurnBonusEvent();
+        const TokenColors victim = opponentTokens.front()->Color();
+        CaptureOpponents();
+        engine::Log(ToString(victim), this);
+        CommentPairs moverAndVictim = mover;
+        moverAndVictim.push_back({NameOfSeat(victim), kOtherPlayerColor});
+        // Play stays frozen: the pause of the next turn releases it.
+        co_await Narrate(kSendsBackToBase, moverAndVictim, pause, AfterNarration::StayFrozen);
+    }
+    SetTokenInTheSlot();
+    TriggerTurnOverEvent();
+}
+
+engine::Routine TokenController::Narrate(std::string comment, CommentPairs pairs, float seconds,
+                                         AfterNarration after) {
+    engine::Log(comment, this);
+    ShowComment(comment, pairs);
+    engine::Time::SetTimeScale(0.0f);
+    co_await engine::RealSeconds{seconds};
+    if (after == AfterNarration::ResumePlay) {
+        engine::Time::SetTimeScale(1.0f);
+    }
+}
+
+int TokenController::CollectTokensOnCurrentSquare() {
+    opponentTokens.clear();
+    Square* square = CurrentSquare();
+    if (square == nullptr) {
+        return 0;
+    }
+    int ownColour = 0;
+    for (TokenController* token : TokensBelow(square->gameObject())) {
+        if (token->Color() == color) {
+            ++ownColour;
+        } else {
+            opponentTokens.emplace_back(token);
+        }
+    }
+    return ownColour;
+}
+
+void TokenController::CaptureOpponents() {
+    PlaySound(AllSoundClips::CAPTURED);
+    for (const engine::Ref<TokenController>& opponent : opponentTokens) {
+        if (opponent) {
+            opponent->Captured();
+        }
+    }
+}
+
+void TokenController::ShowFinalScreen() {
+    if (auto* finalScreen = engine::FindObjectOfType<FinalAnimation>(true)) {
+        finalScreen->ShowFinalCanvas(color);
+    } else {
+        engine::LogError("The scene has no final screen to show", this);
+    }
+}
+
+void TokenController::Captured() {
+    goingBackToJailSequence = StartCoroutine(GoingBackToJail());
+}
+
+engine::Routine TokenController::GoingBackToJail() {
+    ShouldScaleBeSetToOne = true;
+    if (Square* baseSquare = ResetLastMoveSquares()) {
+        gameObject().SetParent(&baseSquare->gameObject(), true);
+        if (auto* motion = GetComponent<UniformMotionToAnotherPoint>()) {
+            motion->StartMovingWithNewDisplacementAndSpeed(
+                -transform().anchoredPosition, SpeedOfReturningToBaseWhenKnockedOut, nullptr);
+        } else {
+            engine::LogError("Token '" + name() + "' has no motion to slide back to base", this);
+        }
+    }
+    co_await engine::NextFrame{};
+}
+
+void TokenController::SetTokenInTheSlot() {
+    Square* square = CurrentSquare();
+    if (square == nullptr) {
+        return;
+    }
+    if (IsSafe(*square)) {
+        PlaySound(AllSoundClips::AT_SAFE_SQUARE);
+    }
+    engine::GameObject* place = RestingPlaceOf(*square, color);
+    if (place == nullptr) {
+        engine::LogError("Square '" + square->name() + "' has no resting place for a " +
+                             ToString(color) + " token",
+                         square);
+        return;
+    }
+    gameObject().SetParent(place, false);
+}
+
+void TokenController::TriggerTurnBonusEvent() {
+    if (EventManager* bus = EventManager::Instance()) {
+        bus->TriggerEvent(EventTypes::TURN_BONUS);
+    }
+}
+
+void TokenController::TriggerTurnOverEvent() {
+    if (EventManager* bus = EventManager::Instance()) {
+        bus->TriggerEvent(EventTypes::TURN_OVER);
+    }
+}
+
+void TokenController::ShowComment(const std::string& comment, const CommentPairs& pairs) const {
+    if (Comments) {
+        Comments->ShowComment(comment, pairs);
+    }
+}
+
+std::string TokenController::NameOfSeat(TokenColors seatColor) const {
+    return SinglePlayerOfflineController
+               ? SinglePlayerOfflineController->GetNameOfPlayerByColor(seatColor)
+               : std::string();
+}
+
+void TokenController::PlaySound(AllSoundClips clip) {
+    if (SoundHandler* sound = SoundHandler::Instance()) {
+        sound->PlaySFX(clip);
+    }
+}
+
+bool TokenController::IsSafe(const Square& square) {
+    return square.squareType == SquareTypes::SAFE || square.squareType == SquareTypes::START;
 }
 
 engine::GameObject* TokenController::RestingPlaceOf(Square& square, TokenColors tokenColor) {

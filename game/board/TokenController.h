@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/canvas/Button.h"
@@ -8,10 +9,16 @@
 #include "engine/canvas/Sprite.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scheduler.h"
 #include "game/board/Square.h"
 #include "game/core/GameConfig.h"
+#include "game/presentation/ValueAndPlaceholder.h"
 
 namespace game {
+
+class Comments;
+class SinglePlayerOfflineController;
 
 // The picture of one colour's tokens.
 struct Token {
@@ -19,20 +26,36 @@ struct Token {
     engine::Sprite tokenSprite;
 };
 
-// One token. It decides whether a throw lets it move, pulses while it is a legal choice, and
-// announces its move when pressed. It is created under its base square and keeps that square at
-// the bottom of its square history for the whole match. The stepping along the board, capture
-// and the return to base are not in this class yet: an accepted press starts no move so far.
+// One token. It decides whether a throw lets it move and pulses while it is a legal choice. When
+// pressed it steps square by square, then narrates what the move brought, sends a lone opponent
+// on its square back to base, settles into its square's resting place and ends the turn on the
+// bus (a bonus first after a capture or on reaching home). It is created under its base square
+// and keeps that square at the bottom of its square history for the whole match.
 class TokenController : public engine::Component {
   public:
     TokenColors color = TokenColors::RED;
     engine::Ref<engine::Image> icon;
     std::vector<Token> tokenSpriteSet;
+    // Interface units per second.
+    float SpeedOfReturningToBaseWhenKnockedOut = 1200.0f;
+    // Found when the token is created; a token without them narrates with empty names or not at
+    // all.
+    engine::Ref<game::SinglePlayerOfflineController> SinglePlayerOfflineController;
+    engine::Ref<game::Comments> Comments;
     bool CanMove = false;
     engine::Ref<engine::Button> button;
     int32_t moveVal = 0;
+    engine::CoroutineHandle movingForwardSequence;
+    engine::CoroutineHandle goingBackToJailSequence;
+    // Seconds of game time per square stepped.
+    float movingForwardSec = 0.2f;
+    // The opponents found where the last move ended.
+    std::vector<engine::Ref<TokenController>> opponentTokens;
     // Used as a stack: front is the base square, back the current square.
     std::vector<engine::Ref<Square>> lastMovedSquares;
+    // Set by the first capture and never cleared: from then on the scale is put back to rest
+    // after every frame's updates.
+    bool ShouldScaleBeSetToOne = false;
 
     Square* CurrentSquare() const;
     TokenColors Color() const { return color; }
@@ -42,11 +65,13 @@ class TokenController : public engine::Component {
     void SetIsBotToken(bool isBot) { isBotToken_ = isBot; }
 
     void Awake() override;
+    void LateUpdate() override;
 
     // Stores the throw, decides whether it is legal and marks the token accordingly.
     bool IsValidToMove(int32_t val);
     // Marks the token as a legal choice (pulsing) or not (at rest scale).
     void ValidToMove(bool flag);
+    // Starts the move when the token is a legal choice.
     void OnClicked();
     // The square after `presentSquare` for this token's colour; none after a home square.
     Square* GetNextSquare(Square* presentSquare) const;
@@ -54,6 +79,22 @@ class TokenController : public engine::Component {
     bool IsValidToMoveOnOtherSquares() const;
     bool IsValidToMoveOnHomeColumn() const;
     void AddLastMovedSquare(Square* currentSquare);
+    // Cuts the square history back to the base square and returns it.
+    Square* ResetLastMoveSquares();
+
+    // The move: `moveVal` squares (one out of the base), a step per `movingForwardSec`.
+    engine::Routine MovingForward();
+    // Starts the after-move evaluation now, or when play continues if the game is paused.
+    void TokenMoved();
+    // Narrates the outcome, captures, settles the token and ends the turn.
+    engine::Routine SequenceAfterFinishingMovement();
+    // Sends this token back to its base square.
+    void Captured();
+    engine::Routine GoingBackToJail();
+    // Puts the token into the resting place of its current square.
+    void SetTokenInTheSlot();
+    void TriggerTurnBonusEvent();
+    void TriggerTurnOverEvent();
 
     // The successor rule of the board: where a token of `tokenColor` goes from `square`.
     static Square* NextSquareFor(const Square& square, TokenColors tokenColor);
@@ -65,10 +106,27 @@ class TokenController : public engine::Component {
     static std::vector<TokenController*> TokensBelow(engine::GameObject& place);
 
   private:
+    enum class AfterNarration { ResumePlay, StayFrozen };
+
     // The squares `moveVal` steps ahead, fewer when the path ends first.
     std::vector<Square*> SquaresAhead() const;
     bool IsBlockedFor(Square& square) const;
     void OnButtonPressed();
+    void StepOnto(Square& square);
+    void PunchOnStep();
+    void StartSequenceAfterFinishingMovement();
+    // Logs and shows the comment, freezes play and waits `seconds` of real time.
+    engine::Routine Narrate(std::string comment, CommentPairs pairs, float seconds,
+                            AfterNarration after);
+    // Sorts the tokens on the current square into `opponentTokens`; returns how many are this
+    // token's colour, itself included.
+    int CollectTokensOnCurrentSquare();
+    void CaptureOpponents();
+    void ShowFinalScreen();
+    void ShowComment(const std::string& comment, const CommentPairs& pairs) const;
+    std::string NameOfSeat(TokenColors seatColor) const;
+    static void PlaySound(AllSoundClips clip);
+    static bool IsSafe(const Square& square);
 
     bool isBotToken_ = false;
 };

@@ -1,0 +1,52 @@
+#include "content/profiles/Seating.h"
+
+#include "content/profiles/Profiles.h"
+#include "game/core/GameConfig.h"
+
+namespace content {
+
+std::optional<SeatKind> SeatKindNamed(const std::string& name) {
+    if (name == "human") {
+        return SeatKind::Human;
+    }
+    if (name == "bot") {
+        return SeatKind::Bot;
+    }
+    return std::nullopt;
+}
+
+void SeatTheMatch(const std::vector<SeatKind>& seats) {
+    const std::vector<engine::Sprite> avatars = AvatarChoices();
+    const auto& bots = BotProfiles();
+    size_t humansSeated = 0;
+    size_t botsSeated = 0;
+    for (size_t i = 0; i < SeatRecords().size(); ++i) {
+        game::PlayerParameters& record = *SeatRecords()[i];
+        if (i >= seats.size()) {
+            record.CopyFrom(game::PlayerParameters("", engine::Sprite(), "", false));
+        } else if (seats[i] == SeatKind::Human) {
+            ++humansSeated;
+            record.CopyFrom(game::PlayerParameters(
+                "", avatars[(humansSeated - 1) % avatars.size()],
+                "Player " + std::to_string(humansSeated), false));
+        } else {
+            record.CopyFrom(*bots[botsSeated++ % bots.size()]);
+        }
+    }
+    game::GameConfig::NumberOfPlayers = static_cast<int32_t>(humansSeated);
+    game::GameConfig::NumberOfBots = static_cast<int32_t>(botsSeated);
+}
+
+void CountSeatedPlayers() {
+    int32_t humans = 0;
+    int32_t bots = 0;
+    for (const game::PlayerParameters* record : SeatRecords()) {
+        if (!record->IsEmpty()) {
+            ++(record->IsBot ? bots : humans);
+        }
+    }
+    game::GameConfig::NumberOfPlayers = humans;
+    game::GameConfig::NumberOfBots = bots;
+}
+
+}  // namespace content

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace content {
+
+enum class SeatKind { Human, Bot };
+
+// "human" or "bot"; none for anything else.
+std::optional<SeatKind> SeatKindNamed(const std::string& name);
+
+// Seats the next match without the menu: the seat records in seat order (RED, GREEN, YELLOW,
+// BLUE) get one record per entry — humans "Player 1", "Player 2" … with the editor's avatars,
+// bots the bot profiles in turn — the remaining seats are emptied, and the human and bot counts
+// of the game configuration are set to match. Takes 2 to 4 entries.
+void SeatTheMatch(const std::vector<SeatKind>& seats);
+
+// Sets the human and bot counts of the game configuration from the seat records as they stand,
+// for a match started without the menu.
+void CountSeatedPlayers();
+
+}  // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+#include "engine/canvas/Button.h"
+#include "engine/core/GameObject.h"
+
+namespace content {
+
+struct FinalScreen {
+    engine::GameObject* root = nullptr;
+    // First place first; each is an avatar image with its name label as the first child.
+    std::array<engine::GameObject*, 4> places{};
+    engine::Button* backToMenu = nullptr;
+};
+
+// The screen that shows the winner: a podium with four places, confetti and a button back to
+// the menu. Built hidden.
+FinalScreen BuildFinalScreen();
+
+}  // namespace content

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/canvas/Button.h"
+#include "engine/core/GameObject.h"
+
+namespace game {
+class SettingTimeScale;
+}
+
+namespace content {
+
+struct PausePanel {
+    engine::GameObject* root = nullptr;
+    engine::Button* resume = nullptr;
+    engine::Button* home = nullptr;
+};
+
+// The pause panel over the match: it keeps play frozen while shown, and offers Continue (which
+// sets the time scale back to 1 through `timeScale`) and Home. Built hidden.
+PausePanel BuildPausePanel(game::SettingTimeScale& timeScale);
+
+}  // namespace content

@@ -1,0 +1,146 @@
+#include "content/scenes/TutorialScene.h"
+
+#include <string>
+#include <vector>
+
+#include "content/kit/UiKit.h"
+#include "game/localisation/LocalisedUIText.h"
+#include "game/tutorial/OpeningAndClosingTutorial.h"
+#include "game/ui/FlippingPages.h"
+
+namespace content {
+
+namespace {
+using engine::GameObject;
+using engine::Vec2;
+
+// Above every canvas of the scene it covers.
+constexpr int kTutorialSortOrder = 100;
+constexpr Vec2 kWindowSize{980.0f, 1560.0f};
+constexpr Vec2 kPageSize{900.0f, 1300.0f};
+constexpr Vec2 kArtPosition{0.0f, 270.0f};
+constexpr Vec2 kTextPosition{0.0f, -220.0f};
+constexpr Vec2 kTextSize{820.0f, 440.0f};
+constexpr float kDotsY = -500.0f;
+constexpr float kDotSpacing = 48.0f;
+constexpr Vec2 kDotSize{32.0f, 32.0f};
+constexpr float kFlipButtonsY = -590.0f;
+constexpr Vec2 kFlipButtonSize{140.0f, 140.0f};
+constexpr Vec2 kFinishButtonSize{360.0f, 144.0f};
+
+struct Picture {
+    const char* name;
+    Vec2 offset;  // from the page's art position
+    Vec2 size;
+};
+
+// What each page shows above its text.
+const std::vector<std::vector<Picture>> kPageArt = {
+    {{"logo_homeward", {0, 0}, {770, 280}}},
+    {{"seat_panel_red", {0, 0}, {650, 300}}},
+    {{"icon_dice", {0, 0}, {260, 260}}},
+    {{"token_red", {-150, 0}, {200, 200}}, {"dice_6", {150, 0}, {220, 220}}},
+    {{"highlight_ring", {0, 0}, {320, 320}}, {"token_red", {0, 0}, {200, 200}}},
+    {{"comment_stripe", {0, 0}, {800, 112}}},
+    {{"token_red", {-120, 0}, {200, 200}}, {"token_blue", {120, 0}, {200, 200}}},
+    {{"star", {-150, 0}, {200, 200}}, {"token_green", {120, 20}, {170, 170}},
+     {"token_green", {170, -20}, {170, 170}}},
+    {{"board", {0, 0}, {400, 400}}},
+    {{"crown", {0, 0}, {375, 300}}},
+};
+
+void MakeArt(GameObject& page, const std::vector<Picture>& art) {
+    for (const Picture& picture : art) {
+        MakeImage(page, picture.name, picture.name, kArtPosition + picture.offset, picture.size)
+            ->raycastTarget = false;
+    }
+}
+
+void MakeText(GameObject& page, int number) {
+    engine::Label* text = MakeLabel(page, "Text", "tutorial." + std::to_string(number),
+                                    kTextPosition, kTextSize, font::kBody,
+                                    engine::Alignment::UpperCenter);
+    text->gameObject().AddComponent<game::LocalisedUIText>();
+}
+
+void MakePageDots(GameObject& page, int index, int count) {
+    float firstX = -0.5f * kDotSpacing * static_cast<float>(count - 1);
+    for (int dot = 0; dot < count; ++dot) {
+        MakeImage(page, "Dot " + std::to_string(dot + 1),
+                  dot == index ? "page_dot_on" : "page_dot_off",
+                  {firstX + kDotSpacing * static_cast<float>(dot), kDotsY}, kDotSize)
+            ->raycastTarget = false;
+    }
+}
+
+void MakeFlipButton(GameObject& page, const char* name, const char* picture, float x,
+                    engine::Ref<game::FlippingPages> pages, int target) {
+    MakeButton(page, name, picture, {x, kFlipButtonsY}, kFlipButtonSize)
+        ->onClick.AddAuthoredListener([pages, target] {
+            if (pages) {
+                pages->OpenPage(target);
+            }
+        });
+}
+
+void MakeCloseButton(GameObject& parent, const char* name, const char* picture, Vec2 position,
+                     Vec2 size, const std::string& text,
+                     engine::Ref<game::OpeningAndClosingTutorial> tutorial) {
+    engine::Button* button = MakeButton(parent, name, picture, position, size, text);
+    button->onClick.AddAuthoredListener([tutorial] {
+        if (tutorial) {
+            tutorial->CloseTutorial();
+        }
+    });
+    if (engine::GameObject* label = button->gameObject().FindChild("Text")) {
+        label->AddComponent<game::LocalisedUIText>();
+    }
+}
+
+GameObject* MakePage(GameObject& window, int index, game::FlippingPages& pages,
+                     game::OpeningAndClosingTutorial& tutorial) {
+    int count = static_cast<int>(kPageArt.size());
+    GameObject* page = MakeRect(window, "Page " + std::to_string(index + 1), {0.0f, -60.0f},
+                                kPageSize);
+    MakeArt(*page, kPageArt[static_cast<size_t>(index)]);
+    MakeText(*page, index + 1);
+    MakePageDots(*page, index, count);
+    if (index > 0) {
+        MakeFlipButton(*page, "PreviousButton", "icon_previous", -330.0f, &pages, index - 1);
+    }
+    if (index + 1 < count) {
+        MakeFlipButton(*page, "NextButton", "icon_next", 330.0f, &pages, index + 1);
+    } else {
+        MakeCloseButton(*page, "FinishButton", "button_green", {0.0f, kFlipButtonsY},
+                        kFinishButtonSize, "Finish", &tutorial);
+    }
+    page->SetActive(index == 0);
+    return page;
+}
+
+GameObject* MakeWindow(GameObject& canvas, game::OpeningAndClosingTutorial& tutorial) {
+    GameObject* window = &MakeImage(canvas, "Window", "panel", {}, kWindowSize)->gameObject();
+    engine::Label* title = MakeLabel(*window, "Title", "tutorial.title", {0.0f, 680.0f},
+                                     {700.0f, 110.0f}, font::kTitle);
+    title->fontStyle = engine::FontStyle::Bold;
+    title->gameObject().AddComponent<game::LocalisedUIText>();
+    MakeCloseButton(*window, "CloseButton", "icon_close", {400.0f, 690.0f}, {120.0f, 120.0f}, {},
+                    &tutorial);
+    return window;
+}
+}  // namespace
+
+void BuildTutorialScene(engine::Scene&) {
+    GameObject* canvas = MakeCanvas("TutorialCanvas", kTutorialSortOrder);
+    // The dimmer also takes every press that misses the window.
+    MakeBackdrop(*canvas, "Dimmer", "", palette::kDim);
+    auto* tutorial = canvas->AddComponent<game::OpeningAndClosingTutorial>();
+    tutorial->ObjectsWhichWillBeDeletedWhenUnloadingTutorial = {canvas};
+    GameObject* window = MakeWindow(*canvas, *tutorial);
+    auto* pages = window->AddComponent<game::FlippingPages>();
+    for (int index = 0; index < static_cast<int>(kPageArt.size()); ++index) {
+        pages->Pages.push_back(MakePage(*window, index, *pages, *tutorial));
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,97 @@
+#include "content/simulation/MatchDriver.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Input.h"
+#include "engine/core/World.h"
+#include "game/board/TokenController.h"
+#include "game/core/GameConfig.h"
+#include "game/core/SinglePlayerOfflineController.h"
+#include "game/presentation/PanelLayout.h"
+#include "game/presentation/PlayerHUD.h"
+
+namespace content {
+
+MatchDriver::MatchDriver(engine::HeadlessBackend& backend, game::MatchTrace::Sink sink)
+    : backend_(backend), sink_(std::move(sink)) {}
+
+bool MatchDriver::Play(double limitSeconds) {
+    sceneReady_ = false;
+    ended_ = false;
+    playPressed_ = false;
+    engine::SceneManager& scenes = engine::World::Instance().scenes();
+    scenes.sceneLoaded.AddListener(this, &MatchDriver::AttachTrace);
+    scenes.RequestLoad(scenes.BuildIndexOf(game::GameConfig::GameScene),
+                       engine::LoadSceneMode::Single);
+    bool ended = backend_.RunUntil(
+        [this] {
+            Touch();
+            return ended_;
+        },
+        limitSeconds, kFrameSeconds);
+    scenes.sceneLoaded.RemoveListener(this, &MatchDriver::AttachTrace);
+    engine::Input::Clear();
+    return ended;
+}
+
+void MatchDriver::AttachTrace(engine::Scene& scene, engine::LoadSceneMode /*mode*/) {
+    if (scene.name() != game::GameConfig::GameScene) {
+        return;
+    }
+    auto* trace = engine::GameObject::Create("MatchTrace")->AddComponent<game::MatchTrace>();
+    trace->sink = [this](const nlohmann::ordered_json& event) { Record(event); };
+    sceneReady_ = true;
+}
+
+void MatchDriver::Record(const nlohmann::ordered_json& event) {
+    if (event.value("event", "") == "end") {
+        ended_ = true;
+    }
+    if (sink_) {
+        sink_(event);
+    }
+}
+
+void MatchDriver::Touch() {
+    if (!sceneReady_ || TapPlay()) {
+        return;
+    }
+    if (auto* controller = engine::FindObjectOfType<game::SinglePlayerOfflineController>()) {
+        TapForHumanSeat(*controller);
+    }
+}
+
+bool MatchDriver::TapPlay() {
+    if (playPressed_) {
+        return false;
+    }
+    engine::GameObject* play = engine::Find("PlayButton");
+    auto* button = play != nullptr ? play->GetComponent<engine::Button>() : nullptr;
+    if (button == nullptr || !button->IsInteractable()) {
+        return false;
+    }
+    engine::Input::TapObject(*play);
+    playPressed_ = true;
+    return true;
+}
+
+bool MatchDriver::TapForHumanSeat(const game::SinglePlayerOfflineController& controller) {
+    const auto& seat = controller.TurnOf;
+    if (!seat || seat->IsBot() || !seat->playerHUD) {
+        return false;
+    }
+    engine::GameObject& panel = seat->playerHUD->gameObject();
+    engine::GameObject* throwButton = panel.GetChild(game::PanelLayout::kThrowButton);
+    if (throwButton->activeInHierarchy()) {
+        engine::Input::TapObject(*throwButton);
+        return true;
+    }
+    for (const auto& token : seat->tokens) {
+        if (token && token->CanMove) {
+            engine::Input::TapObject(token->gameObject());
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace content

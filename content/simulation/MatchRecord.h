@@ -1,0 +1,26 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace content {
+
+// What one match came to, gathered from its trace events.
+struct MatchRecord {
+    std::vector<std::string> order;    // the turn order, first colour first
+    std::string winner;                // whose fourth token came home first
+    std::vector<std::string> ranking;  // the rank table, winner first
+    int turns = 0;                     // turns handed out, the first one and bonus turns included
+    int throws = 0;
+    int captures = 0;
+    bool ended = false;  // the turn controller ended the match
+
+    void Add(const nlohmann::ordered_json& event);
+    // The winner's place in the turn order, 0 for the colour that started; -1 without a winner.
+    int WinnerStartPosition() const;
+    std::string Line(int match) const;
+    nlohmann::ordered_json Json(int match) const;
+};
+
+}  // namespace content

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/core/GameConfig.h"
+
+namespace game {
+
+class FinalAnimation;
+class SinglePlayerOfflineController;
+class Square;
+class TokenController;
+
+// Watches a match and reports what happens in it as events, one JSON object each: "order" (the
+// turn order), "throw" (a die value reaching the turn controller), "move" (a token's move, from
+// the square it leaves to the square it ends on), "capture" (a token sent back to base by that
+// move), "bonus", "turn" (each turn decision), "final" (the winner, when the final screen opens)
+// and "end" (the ranking). It reads the bus, the turn controller and the tokens and changes
+// nothing. Add it to the game scene once the scene is built, so that it hears every event before
+// the turn controller does.
+class MatchTrace : public engine::Component {
+  public:
+    using Sink = std::function<void(const nlohmann::ordered_json& event)>;
+
+    Sink sink;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void DiceRolled(const std::any& diceVal);
+    void TokenStartsMoving();
+    void TurnBonus();
+    void TurnOver();
+    void GameEnd(const std::any& ranks);
+    void TurnUpdated(TokenColors color);
+
+  private:
+    struct TokenPlace {
+        engine::Ref<TokenController> token;
+        TokenColors seat = TokenColors::RED;
+        int index = 0;
+        engine::Ref<Square> square;
+    };
+
+    void Emit(nlohmann::ordered_json event) const;
+    TokenColors ColourOnTurn() const;
+    std::vector<TokenPlace> TokenPlaces() const;
+    // The move under way is reported once it has left its square.
+    void ReportMove();
+    void ReportCaptures();
+    void ReportFinalScreen();
+
+    engine::Ref<SinglePlayerOfflineController> controller_;
+    engine::Ref<FinalAnimation> finalScreen_;
+    // Where every token stood when the move under way started; empty between moves.
+    std::vector<TokenPlace> beforeMove_;
+    bool moveReported_ = false;
+    bool finalReported_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "game/core/Player.h"
+
+#include "engine/core/Random.h"
+#include "game/board/TokenController.h"
+#include "game/core/EventManager.h"
+#include "game/presentation/PlayerHUD.h"
+
+namespace game {
+
+void Player::ToggleTurn(bool status) {
+    if (!playerHUD) {
+        return;
+    }
+    if (playerHUD->turnIndicator) {
+        playerHUD->turnIndicator->SetActive(status);
+    }
+    if (playerHUD->dicePanel) {
+        playerHUD->dicePanel->SetActive(status);
+    }
+}
+
+void Player::EnableHUDPanel() {
+    if (playerHUD) {
+        playerHUD->gameObject().SetActive(true);
+    }
+}
+
+void Player::SetBot(int32_t /*botIndex*/) {
+    isBot_ = true;
+}
+
+void Player::SetName(const std::string& /*nameStr*/) {}
+
+void Player::SetPlayerImage(const engine::Sprite& /*icon*/) {}
+
+void Player::AddPieceToPlayer(TokenController* p) {
+    p->SetIsBotToken(isBot_);
+    tokens.emplace_back(p);
+}
+
+void Player::EvaluateMove(int32_t MoveValue) {
+    std::vector<TokenController*> candidates = MarkMovableTokens(MoveValue);
+    if (candidates.empty()) {
+        EventManager::Instance()->TriggerEvent(EventTypes::TURN_OVER);
+        return;
+    }
+    if (isBot_) {
+        BotChoice(candidates)->OnClicked();
+    } else if (candidates.size() == 1) {
+        candidates.front()->OnClicked();
+    }
+}
+
+std::vector<TokenController*> Player::MarkMovableTokens(int32_t MoveValue) {
+    std::vector<TokenController*> candidates;
+    for (const auto& token : tokens) {
+        if (token && token->IsValidToMove(MoveValue)) {
+            candidates.push_back(token.get());
+        }
+    }
+    return candidates;
+}
+
+TokenController* Player::BotChoice(const std::vector<TokenController*>& candidates) {
+    if (candidates.size() == 1) {
+        return candidates.front();
+    }
+    return candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "game/scenes/PauseInGameScene.h"
+
+#include "engine/canvas/Input.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/GameConfig.h"
+#include "game/scenes/ClickHandlers.h"
+
+namespace game {
+
+void PauseInGameScene::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && ShouldBackButtonWork) {
+        Pause(true);
+    }
+}
+
+void PauseInGameScene::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus && RunsOnAndroid) {
+        Pause(false);
+    }
+}
+
+void PauseInGameScene::Pause(bool shouldResumeIfAlreadyPaused) {
+    if (IsActiveInScene(HelpCanvas) && shouldResumeIfAlreadyPaused) {
+        InvokeClickHandlers(ButtonForClosingHelp);
+    } else if (IsActiveInScene(WheelCanvas)) {
+        engine::SceneManager::LoadScene(GameConfig::MenuScene, engine::LoadSceneMode::Single);
+    } else if (!IsActiveInScene(BoardCanvas)) {
+        return;
+    } else if (!IsActiveInScene(PausePanel)) {
+        InvokeClickHandlers(PauseButton);
+    } else if (shouldResumeIfAlreadyPaused) {
+        InvokeClickHandlers(ContinueButton);
+    }
+}
+
+}  // namespace game

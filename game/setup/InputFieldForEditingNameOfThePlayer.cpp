@@ -1,0 +1,23 @@
+#include "game/setup/InputFieldForEditingNameOfThePlayer.h"
+
+#include "game/audio/CallWhileAlive.h"
+
+namespace game {
+
+void InputFieldForEditingNameOfThePlayer::Awake() {
+    ThisInputField = GetComponent<engine::InputFieldBase>();
+    if (!IsItFirstExecuting || !ThisInputField) {
+        return;
+    }
+    IsItFirstExecuting = false;
+    ThisInputField->onEndEdit.AddListener(
+        CallWhileAlive(this, &InputFieldForEditingNameOfThePlayer::WriteName));
+}
+
+void InputFieldForEditingNameOfThePlayer::WriteName(const std::string& editedText) {
+    if (PlayerWhichIsEditedWIthThisInputField != nullptr) {
+        PlayerWhichIsEditedWIthThisInputField->ProfileName = editedText;
+    }
+}
+
+}  // namespace game
