@@ -87,7 +87,7 @@ class ColourWheelTest : public testing_support::GameFixture {
 };
 
 struct ColourCase {
-    void (game::RotatingWheel::*select)();
+    void (*select)(game::RotatingWheel&);
     const char* highlight;
     int steps;
     float restDegrees;
@@ -98,7 +98,7 @@ class ColourWheelRestTest : public ColourWheelTest,
 
 TEST_P(ColourWheelRestTest, EachColourRestsAtItsOwnAngleAndLightsItsHighlight) {
     const ColourCase& c = GetParam();
-    (wheel->*c.select)();
+    c.select(*wheel);
     Frame(0.02);
     EXPECT_EQ(rotation->transform().localRotation, 0.0f) << "arming does not move the wheel";
     EXPECT_EQ(SpinSteps(), c.steps);
@@ -110,11 +110,12 @@ TEST_P(ColourWheelRestTest, EachColourRestsAtItsOwnAngleAndLightsItsHighlight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Colours, ColourWheelRestTest,
-    ::testing::Values(ColourCase{&game::RotatingWheel::SelectRed, "RedHighlight", 140, 50.0f},
-                      ColourCase{&game::RotatingWheel::SelectGreen, "GreenHighlight", 141, 276.93f},
-                      ColourCase{&game::RotatingWheel::SelectBlue, "BlueHighlight", 140, 107.0f},
-                      ColourCase{&game::RotatingWheel::SelectYellow, "YellowHighlight", 140,
-                                 223.75f}));
+    ::testing::Values(
+        ColourCase{[](game::RotatingWheel& w) { w.SelectRed(); }, "RedHighlight", 140, 50.0f},
+        ColourCase{[](game::RotatingWheel& w) { w.SelectGreen(); }, "GreenHighlight", 141, 276.93f},
+        ColourCase{[](game::RotatingWheel& w) { w.SelectBlue(); }, "BlueHighlight", 140, 107.0f},
+        ColourCase{[](game::RotatingWheel& w) { w.SelectYellow(); }, "YellowHighlight", 140,
+                   223.75f}));
 
 TEST_F(ColourWheelTest, TheViewsSwapOneAndAHalfSecondsAfterTheRest) {
     wheel->SelectRed();

@@ -63,6 +63,9 @@ TEST_F(LifecycleHelpersTest, EnableAndDisableRaiseTheirEventsAndBringUpTheOtherO
     object->SetActive(true);
     EXPECT_EQ(raised, "on off on ") << "a disabled component on an inactive object stays quiet";
     EXPECT_TRUE(other->activeSelf());
+    // The world is torn down after this body; its disable must not reach the local text.
+    events->OnEnabled.RemoveAllListeners();
+    events->OnDisabled.RemoveAllListeners();
 }
 
 }  // namespace
