@@ -21,12 +21,12 @@ void BuildLogoScene(engine::Scene&) {
     MakeBackdrop(*canvas, "Background", "background");
     MakeImage(*canvas, "GameLogo", "logo_homeward", kGameLogoPosition, kGameLogoSize);
     auto* logos = canvas->AddComponent<game::FrLogoActivator>();
-    logos->def_logo = &MakeImage(*canvas, "StudioLogo", "logo_studio", kPublisherLogoPosition,
-                                 kStudioLogoSize)
-                           ->gameObject();
-    logos->fr_logo = &MakeImage(*canvas, "FrLogo", "logo_fr", kPublisherLogoPosition,
-                                kFrenchLogoSize)
-                          ->gameObject();
+    logos->def_logo =
+        &MakeImage(*canvas, "StudioLogo", "logo_studio", kPublisherLogoPosition, kStudioLogoSize)
+             ->gameObject();
+    logos->fr_logo =
+        &MakeImage(*canvas, "FrLogo", "logo_fr", kPublisherLogoPosition, kFrenchLogoSize)
+             ->gameObject();
     canvas->AddComponent<game::Velloc::SplashScreen>();
 }
 

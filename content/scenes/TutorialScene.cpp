@@ -43,7 +43,8 @@ const std::vector<std::vector<Picture>> kPageArt = {
     {{"highlight_ring", {0, 0}, {320, 320}}, {"token_red", {0, 0}, {200, 200}}},
     {{"comment_stripe", {0, 0}, {800, 112}}},
     {{"token_red", {-120, 0}, {200, 200}}, {"token_blue", {120, 0}, {200, 200}}},
-    {{"star", {-150, 0}, {200, 200}}, {"token_green", {120, 20}, {170, 170}},
+    {{"star", {-150, 0}, {200, 200}},
+     {"token_green", {120, 20}, {170, 170}},
      {"token_green", {170, -20}, {170, 170}}},
     {{"board", {0, 0}, {400, 400}}},
     {{"crown", {0, 0}, {375, 300}}},
@@ -57,9 +58,9 @@ void MakeArt(GameObject& page, const std::vector<Picture>& art) {
 }
 
 void MakeText(GameObject& page, int number) {
-    engine::Label* text = MakeLabel(page, "Text", "tutorial." + std::to_string(number),
-                                    kTextPosition, kTextSize, font::kBody,
-                                    engine::Alignment::UpperCenter);
+    engine::Label* text =
+        MakeLabel(page, "Text", "tutorial." + std::to_string(number), kTextPosition, kTextSize,
+                  font::kButton, engine::Alignment::UpperCenter);
     text->gameObject().AddComponent<game::LocalisedUIText>();
 }
 
@@ -100,8 +101,8 @@ void MakeCloseButton(GameObject& parent, const char* name, const char* picture, 
 GameObject* MakePage(GameObject& window, int index, game::FlippingPages& pages,
                      game::OpeningAndClosingTutorial& tutorial) {
     int count = static_cast<int>(kPageArt.size());
-    GameObject* page = MakeRect(window, "Page " + std::to_string(index + 1), {0.0f, -60.0f},
-                                kPageSize);
+    GameObject* page =
+        MakeRect(window, "Page " + std::to_string(index + 1), {0.0f, -60.0f}, kPageSize);
     MakeArt(*page, kPageArt[static_cast<size_t>(index)]);
     MakeText(*page, index + 1);
     MakePageDots(*page, index, count);
@@ -132,8 +133,9 @@ GameObject* MakeWindow(GameObject& canvas, game::OpeningAndClosingTutorial& tuto
 
 void BuildTutorialScene(engine::Scene&) {
     GameObject* canvas = MakeCanvas("TutorialCanvas", kTutorialSortOrder);
-    // The dimmer also takes every press that misses the window.
-    MakeBackdrop(*canvas, "Dimmer", "", palette::kDim);
+    // Every canvas below is switched off while the tutorial is open, so it brings its own
+    // background, which also takes every press that misses the window.
+    MakeBackdrop(*canvas, "Background", "background");
     auto* tutorial = canvas->AddComponent<game::OpeningAndClosingTutorial>();
     tutorial->ObjectsWhichWillBeDeletedWhenUnloadingTutorial = {canvas};
     GameObject* window = MakeWindow(*canvas, *tutorial);

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// On its first frame, replaces the text of the interface rich-text label (the right-to-left one included) on its own object by the translation of
-// that text.
+// On its first frame, replaces the text of the interface rich-text label (the right-to-left one
+// included) on its own object by the translation of that text.
 class LocalisedRichUIText : public engine::Component {
   public:
     void Start() override;

@@ -14,9 +14,8 @@ namespace {
 // short remainder on the top line.)
 void ShapeForArabic(engine::Label& label) {
     engine::Canvas::ForceUpdateCanvases();
-    label.SetText(engine::ShapeArabicMultiline(label.text(), label.fontSize,
-                                               label.rectTransform().Size().x, label.wrap,
-                                               label.isBold()));
+    label.SetText(engine::ShapeArabicMultiline(
+        label.text(), label.fontSize, label.rectTransform().Size().x, label.wrap, label.isBold()));
 }
 }  // namespace
 

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// On its first frame, replaces the text of the world-space label on its own object by the translation of
-// that text.
+// On its first frame, replaces the text of the world-space label on its own object by the
+// translation of that text.
 class LocalisedWorldText : public engine::Component {
   public:
     void Start() override;

@@ -13,8 +13,15 @@ std::string RightToLeftRichLabel::displayedText() const {
 }
 
 RightToLeftRichLabel::ShapingKey RightToLeftRichLabel::CurrentKey() const {
-    return {text(),   switches.preserveNumbers, switches.fixTags, switches.farsi,
-            switches.forceFix, fontSize, rectTransform().Size().x, wrap, isBold()};
+    return {text(),
+            switches.preserveNumbers,
+            switches.fixTags,
+            switches.farsi,
+            switches.forceFix,
+            fontSize,
+            rectTransform().Size().x,
+            wrap,
+            isBold()};
 }
 
 std::string RightToLeftRichLabel::Shape() const {

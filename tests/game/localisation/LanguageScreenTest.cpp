@@ -41,7 +41,7 @@ class LanguageScreenTest : public localisation_test::LanguageFolderFixture {
             GameObject* list = content::MakeCanvas("LanguageCanvas");
             list->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 10.0f;
             list->AddComponent<game::LanguagesPanel>()->buttonTemplate = {"LanguageButton",
-                                                                           BuildLanguageButton};
+                                                                          BuildLanguageButton};
         });
         scenes.AddToBuildList("Menu", [](engine::Scene&) {
             GameObject* menu = content::MakeCanvas("MenuCanvas");
@@ -58,7 +58,8 @@ class LanguageScreenTest : public localisation_test::LanguageFolderFixture {
         Frame();
         return engine::World::Instance().FindObjectsOfType<game::LanguageSelectionButton>();
     }
-    static std::vector<std::string> Names(const std::vector<game::LanguageSelectionButton*>& buttons) {
+    static std::vector<std::string> Names(
+        const std::vector<game::LanguageSelectionButton*>& buttons) {
         std::vector<std::string> names;
         for (auto* button : buttons) {
             names.push_back(button->buttonText->text());
@@ -77,7 +78,7 @@ TEST_F(LanguageScreenTest, ButtonsFollowTheEnumerationNotTheAlphabet) {
     }
     std::vector<game::LanguageSelectionButton*> buttons = OpenLanguageScreen();
     EXPECT_EQ(Names(buttons), (std::vector<std::string>{"Dutch", "English", "Hebrew", "Hungarian",
-                                                         "Russian", "Unknown"}));
+                                                        "Russian", "Unknown"}));
     GameObject* panel = engine::Find("LanguageCanvas");
     ASSERT_EQ(panel->childCount(), buttons.size());
     for (size_t i = 0; i < buttons.size(); ++i) {

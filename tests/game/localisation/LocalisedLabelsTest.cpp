@@ -71,8 +71,8 @@ TEST_F(LocalisedLabelsTest, EachLabelKindShowsItsTranslationFromItsFirstFrameOn)
         {"rich world label", LabelWith<engine::RichWorldLabel, game::LocalisedRichWorldText>,
          "Играть"},
         {"rich label", LabelWith<engine::RichLabel, game::LocalisedRichUIText>, "Играть"},
-        {"right-to-left rich label", LabelWith<game::RightToLeftRichLabel, game::LocalisedRichUIText>,
-         "Играть"},
+        {"right-to-left rich label",
+         LabelWith<game::RightToLeftRichLabel, game::LocalisedRichUIText>, "Играть"},
         {"input placeholder",
          [](GameObject& object) -> LabelBase* {
              engine::InputField* field =
@@ -83,15 +83,20 @@ TEST_F(LocalisedLabelsTest, EachLabelKindShowsItsTranslationFromItsFirstFrameOn)
          },
          "Играть"},
         // A component meant for another kind of label leaves the text alone.
-        {"plain label, world localiser", LabelWith<engine::Label, game::LocalisedWorldText>, "Play"},
-        {"world label, plain localiser", LabelWith<engine::WorldLabel, game::LocalisedUIText>, "Play"},
-        {"rich label, plain localiser", LabelWith<engine::RichLabel, game::LocalisedUIText>, "Play"},
-        {"plain label, rich localiser", LabelWith<engine::Label, game::LocalisedRichUIText>, "Play"},
+        {"plain label, world localiser", LabelWith<engine::Label, game::LocalisedWorldText>,
+         "Play"},
+        {"world label, plain localiser", LabelWith<engine::WorldLabel, game::LocalisedUIText>,
+         "Play"},
+        {"rich label, plain localiser", LabelWith<engine::RichLabel, game::LocalisedUIText>,
+         "Play"},
+        {"plain label, rich localiser", LabelWith<engine::Label, game::LocalisedRichUIText>,
+         "Play"},
     };
     std::vector<LabelBase*> labels;
     for (const LabelCase& labelCase : cases) {
         labels.push_back(labelCase.build(*Element(labelCase.kind)));
-        EXPECT_EQ(labels.back()->text(), "Play") << labelCase.kind << ": not before its first frame";
+        EXPECT_EQ(labels.back()->text(), "Play")
+            << labelCase.kind << ": not before its first frame";
     }
     Frame();
     for (size_t i = 0; i < cases.size(); ++i) {

@@ -42,7 +42,8 @@ class TutorialTest : public testing_support::UiFixture {
         backKey->BoardCanvas = board;
         backKey->PausePanel = GameObject::Create("PausePanel", board);
         backKey->PausePanel->SetActive(false);
-        backKey->PauseButton = content::MakeButton(*board, "PauseButton", "icon_pause", {}, {10, 10});
+        backKey->PauseButton =
+            content::MakeButton(*board, "PauseButton", "icon_pause", {}, {10, 10});
         backKey->PauseButton->onClick.AddAuthoredListener([this] { ++pausePresses; });
         auto* opener = board->AddComponent<OpeningAndClosingTutorial>();
         opener->PauseInGameScene = backKey;
@@ -117,7 +118,8 @@ TEST_F(TutorialTest, OpeningAgainAfterClosingShowsOneTutorial) {
 }
 
 TEST_F(TutorialTest, TheMenusBackKeyIsOffWhileTheTutorialIsOpen) {
-    auto* menuBackKey = GameObject::Create("MenuBackKey")->AddComponent<game::BackButtonInMenuScene>();
+    auto* menuBackKey =
+        GameObject::Create("MenuBackKey")->AddComponent<game::BackButtonInMenuScene>();
     menuBackKey->CanvasWithPropositionToQuit = GameObject::Create("QuitPrompt");
     Opener().PauseInGameScene = nullptr;
     OpenTutorial();
