@@ -7,6 +7,7 @@
 #include "engine/backends/sdl/PictureCache.h"
 #include "engine/backends/sdl/SdlError.h"
 #include "engine/backends/sdl/SdlMixer.h"
+#include "engine/core/Platform.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ void SdlBackend::Play() {
     while (!world.quitRequested()) {
         events_.PollEvents();
         world.Frame(pacer.Now());
+        ApplyScreenSleepSetting();
         if (window_.shown()) {
             Present();
         }
@@ -44,10 +46,23 @@ void SdlBackend::Play() {
     }
 }
 
+void SdlBackend::ApplyScreenSleepSetting() {
+    bool wanted = Platform::IsScreenSleepEnabled();
+    if (wanted == (SDL_IsScreenSaverEnabled() == SDL_TRUE)) {
+        return;
+    }
+    if (wanted) {
+        SDL_EnableScreenSaver();
+    } else {
+        SDL_DisableScreenSaver();
+    }
+}
+
 void SdlBackend::Frame() {
     events_.PollEvents();
     fakeNow_ += kFrameSeconds;
     World::Instance().Frame(fakeNow_);
+    ApplyScreenSleepSetting();
     if (!window_.offscreen() && window_.shown()) {
         Present();
     }

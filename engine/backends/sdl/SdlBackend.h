@@ -56,6 +56,8 @@ class SdlBackend {
 
   private:
     void Present();
+    // The game may keep the screen awake; the window follows its wish.
+    void ApplyScreenSleepSetting();
 
     SdlWindow window_;
     SdlEventHandler events_;
