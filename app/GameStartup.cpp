@@ -1,6 +1,8 @@
 #include "app/GameStartup.h"
 
+#include "app/SeatOption.h"
 #include "content/scenes/DemoScene.h"
+#include "content/scenes/SceneList.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/io/Resources.h"
@@ -20,6 +22,7 @@ std::optional<std::string> GameStartup::Prepare(const LaunchOptions& options, Se
     if (auto problem = RequestFirstScene(options)) {
         return problem;
     }
+    ApplySeatOption(options);
     OpenSettings(options, settings);
     return std::nullopt;
 }
@@ -27,6 +30,7 @@ std::optional<std::string> GameStartup::Prepare(const LaunchOptions& options, Se
 void GameStartup::RegisterScenes() {
     // The build order; the game's own scenes take the Demo scene's place as they are written.
     engine::World::Instance().scenes().AddToBuildList("Demo", BuildDemoScene);
+    content::RegisterScenes(engine::World::Instance().scenes());
 }
 
 void GameStartup::OpenSettings(const LaunchOptions& options, Settings settings) {
@@ -68,8 +72,6 @@ std::optional<std::string> GameStartup::NotYetWired(const LaunchOptions& options
     // Each of these is read and checked by the command line; remove an entry when the game
     // takes the option up in Prepare.
     const std::pair<bool, const char*> unwired[] = {
-        {!options.seats.empty(), "--seats"},
-        {options.simulate.has_value(), "--simulate"},
         {options.trace.has_value(), "--trace"},
         {options.language.has_value(), "--lang"},
     };

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Launcher.h"
+#include "app/MatchSimulation.h"
 
 int main(int argc, char** argv) {
     CommandLine::Parsed parsed = CommandLine::Parse(argc, argv);
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
     if (parsed.options.version) {
         std::printf("homeward %s\n", HOMEWARD_VERSION);
         return Launcher::kExitDone;
+    }
+    if (parsed.options.simulate) {
+        return MatchSimulation(parsed.options).Run();
     }
     return Launcher(parsed.options).Run();
 }

@@ -26,9 +26,9 @@ void SeatTheMatch(const std::vector<SeatKind>& seats) {
             record.CopyFrom(game::PlayerParameters("", engine::Sprite(), "", false));
         } else if (seats[i] == SeatKind::Human) {
             ++humansSeated;
-            record.CopyFrom(game::PlayerParameters(
-                "", avatars[(humansSeated - 1) % avatars.size()],
-                "Player " + std::to_string(humansSeated), false));
+            record.CopyFrom(game::PlayerParameters("", avatars[(humansSeated - 1) % avatars.size()],
+                                                   "Player " + std::to_string(humansSeated),
+                                                   false));
         } else {
             record.CopyFrom(*bots[botsSeated++ % bots.size()]);
         }

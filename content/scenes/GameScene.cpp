@@ -127,7 +127,8 @@ BoardView BuildBoardView() {
 GameHud BuildGameHud() {
     GameHud hud{};
     hud.root = MakeCanvas("GameHUD", kHudSortOrder);
-    hud.pause = MakeButton(*hud.root, "PauseButton", "icon_pause", {0.0f, 880.0f}, {100.0f, 100.0f});
+    hud.pause =
+        MakeButton(*hud.root, "PauseButton", "icon_pause", {0.0f, 880.0f}, {100.0f, 100.0f});
     engine::Image* stripe =
         MakeImage(*hud.root, "CommentStripe", "comment_stripe", {0.0f, -890.0f}, {900.0f, 126.0f});
     stripe->raycastTarget = false;

@@ -21,16 +21,16 @@ PausePanel BuildPausePanel(game::SettingTimeScale& timeScale) {
     MakeLabel(panel->gameObject(), "Title", "Paused", {0.0f, 200.0f}, {680.0f, 120.0f},
               font::kTitle)
         ->fontStyle = engine::FontStyle::Bold;
-    pause.resume =
-        MakeButton(panel->gameObject(), "Continue", "icon_continue", {-160.0f, -40.0f}, kButtonSize);
+    pause.resume = MakeButton(panel->gameObject(), "Continue", "icon_continue", {-160.0f, -40.0f},
+                              kButtonSize);
     engine::Ref<game::SettingTimeScale> unfreezing = &timeScale;
     pause.resume->onClick.AddAuthoredListener([unfreezing] {
         if (unfreezing) {
             unfreezing->SetTimeScale(1.0f);
         }
     });
-    MakeLabel(panel->gameObject(), "ContinueText", "Continue", {-160.0f, -200.0f},
-              {300.0f, 70.0f}, font::kBody);
+    MakeLabel(panel->gameObject(), "ContinueText", "Continue", {-160.0f, -200.0f}, {300.0f, 70.0f},
+              font::kBody);
     pause.home =
         MakeButton(panel->gameObject(), "Home", "icon_home", {160.0f, -40.0f}, kButtonSize);
     MakeLabel(panel->gameObject(), "HomeText", "Home", {160.0f, -200.0f}, {300.0f, 70.0f},

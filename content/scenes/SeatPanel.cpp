@@ -118,9 +118,9 @@ SeatPanel BuildSeatPanel(engine::GameObject& parent, game::TokenColors color, in
         &Decoration(*seat.panel, "TurnIndicator", "highlight_ring", kAvatarCentre, kTurnRingSize)
              ->gameObject();
     seat.hud->turnIndicator->SetActive(false);
-    engine::GameObject& throwControl = Decoration(*seat.panel, "ThrowControl", "highlight_ring",
-                                                  kDieAreaCentre, kThrowControlSize)
-                                           ->gameObject();
+    engine::GameObject& throwControl =
+        Decoration(*seat.panel, "ThrowControl", "highlight_ring", kDieAreaCentre, kThrowControlSize)
+            ->gameObject();
     throwControl.SetActive(false);
     seat.hud->dicePanel = AddDicePanel(*seat.panel);
     seat.throwButton = AddThrowButton(*seat.panel);

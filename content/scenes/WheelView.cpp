@@ -44,8 +44,7 @@ game::RotatingWheel* AddWheel(engine::GameObject& view) {
     object.AddComponent<game::UniformlyAcceleratedRotation>();
     auto* wheel = object.AddComponent<game::RotatingWheel>();
     wheel->HighlightingOfRedPlayer = Highlight(object, "RedHighlight", "wheel_highlight_red");
-    wheel->HighlightingOfGreenPlayer =
-        Highlight(object, "GreenHighlight", "wheel_highlight_green");
+    wheel->HighlightingOfGreenPlayer = Highlight(object, "GreenHighlight", "wheel_highlight_green");
     wheel->HighlightingOfYellowPlayer =
         Highlight(object, "YellowHighlight", "wheel_highlight_yellow");
     wheel->HighlightingOfBluePlayer = Highlight(object, "BlueHighlight", "wheel_highlight_blue");

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/board/TokenController.h"
 #include "game/core/GameConfig.h"
@@ -19,9 +20,14 @@ bool MatchDriver::Play(double limitSeconds) {
     ended_ = false;
     playPressed_ = false;
     engine::SceneManager& scenes = engine::World::Instance().scenes();
+    int gameScene = scenes.BuildIndexOf(game::GameConfig::GameScene);
+    if (gameScene < 0) {
+        engine::LogError("No scene named \"" + game::GameConfig::GameScene +
+                         "\" in the build list: no match to play");
+        return false;
+    }
     scenes.sceneLoaded.AddListener(this, &MatchDriver::AttachTrace);
-    scenes.RequestLoad(scenes.BuildIndexOf(game::GameConfig::GameScene),
-                       engine::LoadSceneMode::Single);
+    scenes.RequestLoad(gameScene, engine::LoadSceneMode::Single);
     bool ended = backend_.RunUntil(
         [this] {
             Touch();
@@ -39,6 +45,9 @@ void MatchDriver::AttachTrace(engine::Scene& scene, engine::LoadSceneMode /*mode
     }
     auto* trace = engine::GameObject::Create("MatchTrace")->AddComponent<game::MatchTrace>();
     trace->sink = [this](const nlohmann::ordered_json& event) { Record(event); };
+    engine::GameObject* play = engine::Find("PlayButton");
+    playButton_ = play != nullptr ? play->GetComponent<engine::Button>() : nullptr;
+    controller_ = engine::FindObjectOfType<game::SinglePlayerOfflineController>();
     sceneReady_ = true;
 }
 
@@ -52,46 +61,37 @@ void MatchDriver::Record(const nlohmann::ordered_json& event) {
 }
 
 void MatchDriver::Touch() {
-    if (!sceneReady_ || TapPlay()) {
-        return;
-    }
-    if (auto* controller = engine::FindObjectOfType<game::SinglePlayerOfflineController>()) {
-        TapForHumanSeat(*controller);
+    if (sceneReady_ && !TapPlay()) {
+        TapForHumanSeat();
     }
 }
 
 bool MatchDriver::TapPlay() {
-    if (playPressed_) {
+    if (playPressed_ || !playButton_ || !playButton_->IsInteractable()) {
         return false;
     }
-    engine::GameObject* play = engine::Find("PlayButton");
-    auto* button = play != nullptr ? play->GetComponent<engine::Button>() : nullptr;
-    if (button == nullptr || !button->IsInteractable()) {
-        return false;
-    }
-    engine::Input::TapObject(*play);
+    engine::Input::TapObject(playButton_->gameObject());
     playPressed_ = true;
     return true;
 }
 
-bool MatchDriver::TapForHumanSeat(const game::SinglePlayerOfflineController& controller) {
-    const auto& seat = controller.TurnOf;
+void MatchDriver::TapForHumanSeat() {
+    const auto& seat = controller_ ? controller_->TurnOf : nullptr;
     if (!seat || seat->IsBot() || !seat->playerHUD) {
-        return false;
+        return;
     }
     engine::GameObject& panel = seat->playerHUD->gameObject();
     engine::GameObject* throwButton = panel.GetChild(game::PanelLayout::kThrowButton);
     if (throwButton->activeInHierarchy()) {
         engine::Input::TapObject(*throwButton);
-        return true;
+        return;
     }
     for (const auto& token : seat->tokens) {
         if (token && token->CanMove) {
             engine::Input::TapObject(token->gameObject());
-            return true;
+            return;
         }
     }
-    return false;
 }
 
 }  // namespace content

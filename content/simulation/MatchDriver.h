@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/canvas/Button.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/MatchTrace.h"
 
@@ -15,8 +16,10 @@ namespace content {
 // then the first token that pulses. The match's trace goes to the given sink.
 class MatchDriver {
   public:
-    // Large frames: every wait still resumes on a later frame and fixed steps keep their length.
-    static constexpr double kFrameSeconds = 0.1;
+    // Fixed steps keep their length whatever the frame; a wait ends on the first frame after it
+    // runs out, so frames much longer than the die's picture time only stretch the game time
+    // (and the fixed steps run in it) without saving work.
+    static constexpr double kFrameSeconds = 0.05;
 
     MatchDriver(engine::HeadlessBackend& backend, game::MatchTrace::Sink sink);
 
@@ -30,10 +33,13 @@ class MatchDriver {
     // Queues at most one tap for the next frame.
     void Touch();
     bool TapPlay();
-    bool TapForHumanSeat(const game::SinglePlayerOfflineController& controller);
+    void TapForHumanSeat();
 
     engine::HeadlessBackend& backend_;
     game::MatchTrace::Sink sink_;
+    // Found when the game scene has loaded.
+    engine::Ref<engine::Button> playButton_;
+    engine::Ref<game::SinglePlayerOfflineController> controller_;
     bool sceneReady_ = false;
     bool ended_ = false;
     bool playPressed_ = false;

@@ -56,9 +56,8 @@ std::string MatchRecord::Line(int match) const {
 }
 
 nlohmann::ordered_json MatchRecord::Json(int match) const {
-    return {{"match", match},     {"ended", ended},   {"order", order},
-            {"winner", winner},   {"ranking", ranking}, {"turns", turns},
-            {"throws", throws},   {"captures", captures}};
+    return {{"match", match},     {"ended", ended}, {"order", order},   {"winner", winner},
+            {"ranking", ranking}, {"turns", turns}, {"throws", throws}, {"captures", captures}};
 }
 
 }  // namespace content

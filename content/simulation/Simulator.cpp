@@ -163,19 +163,18 @@ void Simulator::WriteJsonSummary() const {
     for (int wins : summary.winsByStartPosition) {
         byPosition.push_back(Share(wins, summary.finished));
     }
-    nlohmann::ordered_json json{
-        {"summary",
-         {{"matches", records_.size()},
-          {"finished", summary.finished},
-          {"seats", SeatNames(options_.seats)},
-          {"seed", engine::Random::Seed()},
-          {"winShareByColour", byColour},
-          {"winShareByStartPosition", byPosition},
-          {"turns",
-           {{"mean", summary.meanTurns},
-            {"spread", summary.spreadOfTurns},
-            {"fewest", summary.fewestTurns},
-            {"most", summary.mostTurns}}}}}};
+    nlohmann::ordered_json json{{"summary",
+                                 {{"matches", records_.size()},
+                                  {"finished", summary.finished},
+                                  {"seats", SeatNames(options_.seats)},
+                                  {"seed", engine::Random::Seed()},
+                                  {"winShareByColour", byColour},
+                                  {"winShareByStartPosition", byPosition},
+                                  {"turns",
+                                   {{"mean", summary.meanTurns},
+                                    {"spread", summary.spreadOfTurns},
+                                    {"fewest", summary.fewestTurns},
+                                    {"most", summary.mostTurns}}}}}};
     report_ << json.dump() << '\n';
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "content/profiles/Seating.h"
-#include "engine/backends/headless/HeadlessBackend.h"
 #include "content/simulation/MatchRecord.h"
+#include "engine/backends/headless/HeadlessBackend.h"
 
 namespace content {
 

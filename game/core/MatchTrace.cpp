@@ -18,15 +18,18 @@ std::string NameOf(const engine::Ref<Square>& square) {
 void MatchTrace::Awake() {
     controller_ = engine::FindObjectOfType<SinglePlayerOfflineController>(true);
     finalScreen_ = engine::FindObjectOfType<FinalAnimation>(true);
+    if (controller_) {
+        controller_->TurnUpdated.AddListener(this, &MatchTrace::TurnUpdated);
+    }
     EventManager* bus = EventManager::Instance();
+    if (bus == nullptr) {
+        return;
+    }
     bus->StartListening(EventTypes::DICE_ROLLED_COMPLETE, this, &MatchTrace::DiceRolled);
     bus->StartListening(EventTypes::TOKEN_STARTS_MOVING, this, &MatchTrace::TokenStartsMoving);
     bus->StartListening(EventTypes::TURN_BONUS, this, &MatchTrace::TurnBonus);
     bus->StartListening(EventTypes::TURN_OVER, this, &MatchTrace::TurnOver);
     bus->StartListening(EventTypes::GAME_END, this, &MatchTrace::GameEnd);
-    if (controller_) {
-        controller_->TurnUpdated.AddListener(this, &MatchTrace::TurnUpdated);
-    }
 }
 
 void MatchTrace::Start() {
@@ -94,8 +97,7 @@ void MatchTrace::Emit(nlohmann::ordered_json event) const {
 }
 
 TokenColors MatchTrace::ColourOnTurn() const {
-    return controller_ && controller_->TurnOf ? controller_->TurnOf->colorPlayer
-                                              : TokenColors::RED;
+    return controller_ && controller_->TurnOf ? controller_->TurnOf->colorPlayer : TokenColors::RED;
 }
 
 std::vector<MatchTrace::TokenPlace> MatchTrace::TokenPlaces() const {

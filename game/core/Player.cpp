@@ -41,7 +41,9 @@ void Player::AddPieceToPlayer(TokenController* p) {
 void Player::EvaluateMove(int32_t MoveValue) {
     std::vector<TokenController*> candidates = MarkMovableTokens(MoveValue);
     if (candidates.empty()) {
-        EventManager::Instance()->TriggerEvent(EventTypes::TURN_OVER);
+        if (EventManager* bus = EventManager::Instance()) {
+            bus->TriggerEvent(EventTypes::TURN_OVER);
+        }
         return;
     }
     if (isBot_) {

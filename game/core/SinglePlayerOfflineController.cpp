@@ -59,6 +59,12 @@ std::string LowerCase(std::string text) {
     return text;
 }
 
+void Raise(EventTypes event) {
+    if (EventManager* bus = EventManager::Instance()) {
+        bus->TriggerEvent(event);
+    }
+}
+
 std::string NameLabelTextOf(const Player& seat) {
     if (!seat.playerHUD || !seat.playerHUD->playerNameLabel) {
         return {};
@@ -146,6 +152,9 @@ void SinglePlayerOfflineController::InitializeGame(const SpawnPositions& data, D
 
 void SinglePlayerOfflineController::InitializingEvents() {
     EventManager* bus = EventManager::Instance();
+    if (bus == nullptr) {
+        return;
+    }
     bus->StartListening(EventTypes::DICE_ROLLED_COMPLETE, this,
                         &SinglePlayerOfflineController::DiceRolled);
     bus->StartListening(EventTypes::TURN_OVER, this, &SinglePlayerOfflineController::TurnOver);
@@ -215,7 +224,7 @@ void SinglePlayerOfflineController::DiceRolled(const std::any& diceVal) {
     auto v = std::any_cast<int32_t>(diceVal);
     engine::Log("Dice Rolled : " + std::to_string(v), this);
     if (v == GameConfig::SPECIAL_VAL) {
-        EventManager::Instance()->TriggerEvent(EventTypes::TURN_BONUS);
+        Raise(EventTypes::TURN_BONUS);
     }
     engine::Log(TurnOf->IsBot() ? " Bot Move .." : " Player Move ..", this);
     TurnOf->EvaluateMove(v);
@@ -252,7 +261,7 @@ engine::Routine SinglePlayerOfflineController::TurnOverSequence() {
     DisplayTurn();
     UpdatePlay();
     if (HasFinished(CurrentTurn)) {
-        EventManager::Instance()->TriggerEvent(EventTypes::TURN_OVER);
+        Raise(EventTypes::TURN_OVER);
     }
 }
 
@@ -260,12 +269,12 @@ void SinglePlayerOfflineController::AdjustRankingTabel() {
     if (HasFinished(TurnOf->colorPlayer)) {
         return;
     }
-    auto tokensAtHome = std::count_if(TurnOf->tokens.begin(), TurnOf->tokens.end(),
-                                      [](const engine::Ref<TokenController>& token) {
-                                          Square* square = token ? token->CurrentSquare() : nullptr;
-                                          return square != nullptr &&
-                                                 square->squareType == SquareTypes::HOME;
-                                      });
+    auto tokensAtHome =
+        std::count_if(TurnOf->tokens.begin(), TurnOf->tokens.end(),
+                      [](const engine::Ref<TokenController>& token) {
+                          Square* square = token ? token->CurrentSquare() : nullptr;
+                          return square != nullptr && square->squareType == SquareTypes::HOME;
+                      });
     if (tokensAtHome == GameConfig::TOKEN_COUNT_PER_PLAYER) {
         RANK_TABLE.emplace_back(TurnOf->colorPlayer, TurnOf->PlayerName());
     }
@@ -283,7 +292,9 @@ bool SinglePlayerOfflineController::EndGameIfOneSeatIsLeft() {
             break;
         }
     }
-    EventManager::Instance()->TriggerEvent(EventTypes::GAME_END, std::any(RANK_TABLE));
+    if (EventManager* bus = EventManager::Instance()) {
+        bus->TriggerEvent(EventTypes::GAME_END, std::any(RANK_TABLE));
+    }
     return true;
 }
 

@@ -52,7 +52,8 @@ void ButtonForRemovingPlayer::RemovePlayer() {
 
 void ButtonForRemovingPlayer::RefreshSeatDisplay() {
     engine::GameObject* seat = gameObject().parent();
-    auto* display = seat != nullptr ? seat->GetComponent<DisplayingSpriteAndNameOfPlayer>() : nullptr;
+    auto* display =
+        seat != nullptr ? seat->GetComponent<DisplayingSpriteAndNameOfPlayer>() : nullptr;
     if (display != nullptr) {
         display->SetEnabled(false);
         display->SetEnabled(true);

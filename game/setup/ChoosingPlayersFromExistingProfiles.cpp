@@ -19,8 +19,8 @@ T* ComponentOfChild(const engine::GameObject& object, size_t childIndex) {
 void ChoosingPlayersFromExistingProfiles::Awake() {
     profileOfButton_.assign(AllButtons.size(), nullptr);
     for (size_t i = 0; i < AllButtons.size(); ++i) {
-        engine::Button* button = AllButtons[i] ? AllButtons[i]->GetComponent<engine::Button>()
-                                               : nullptr;
+        engine::Button* button =
+            AllButtons[i] ? AllButtons[i]->GetComponent<engine::Button>() : nullptr;
         if (button == nullptr) {
             continue;
         }

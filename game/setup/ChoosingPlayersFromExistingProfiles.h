@@ -18,8 +18,8 @@ class ChoosingPlayersFromExistingProfiles : public engine::Component {
   public:
     engine::Sprite PlayerSprite;
     engine::Sprite BotSprite;
-    std::vector<PlayerParameters*> Bots;         // authored records
-    std::vector<PlayerParameters*> RealPlayers;  // authored records
+    std::vector<PlayerParameters*> Bots;                   // authored records
+    std::vector<PlayerParameters*> RealPlayers;            // authored records
     std::vector<PlayerParameters*> ParticipantsOfTheGame;  // the seat records
     // Each: a button and an image; its first child a label, its second child an image.
     std::vector<engine::Ref<engine::GameObject>> AllButtons;

@@ -25,10 +25,15 @@ void DisplayingSpriteAndNameOfPlayer::ShowRealData() {
 
 void DisplayingSpriteAndNameOfPlayer::ShowSpecificData(const engine::Sprite& picture,
                                                        const std::string& name, bool isBot) {
-    if (ImageForProfileImageOfThePlayer) {
-        ImageForProfileImageOfThePlayer->sprite =
-            picture.empty() && !ShouldShowTransparentImageIfNoAvatar ? SpriteToBeDisplayedIfNoAvatar
-                                                                     : picture;
+    if (engine::Image* avatar = ImageForProfileImageOfThePlayer.get()) {
+        avatar->sprite = picture.empty() && !ShouldShowTransparentImageIfNoAvatar
+                             ? SpriteToBeDisplayedIfNoAvatar
+                             : picture;
+        // Samples are shown while the seats' own avatar updates are held back, so a sample on
+        // a seat that was empty (and made transparent) has to be made visible here.
+        if (!picture.empty()) {
+            SetAlpha(avatar, 1.0f);
+        }
     }
     ShowName(name);
     ShowIcon(isBot);

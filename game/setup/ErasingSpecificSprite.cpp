@@ -26,8 +26,12 @@ void ErasingSpecificSprite::Update() {
 }
 
 void ErasingSpecificSprite::FixedUpdate() {
-    ++HowMuchTimesWasFixedStepInvoked;
-    if (ThisImage && HowMuchTimesWasFixedStepInvoked == static_cast<int>(DelayInSeconds) &&
+    int steps = static_cast<int>(DelayInSeconds);
+    // Past the threshold the count only has to stay past it (and not overflow).
+    if (HowMuchTimesWasFixedStepInvoked <= steps) {
+        ++HowMuchTimesWasFixedStepInvoked;
+    }
+    if (ThisImage && HowMuchTimesWasFixedStepInvoked == steps &&
         ThisImage->sprite == SpecificSpriteWhichShouldBeErased) {
         ThisImage->sprite = {};
     }

@@ -33,8 +33,9 @@ void RulesButton::DisplayRealData() {
         }
         seat.display->ShowRealData();
         engine::Image* removeImage = seat.display->ImageOfRemoveButton();
-        auto* closeButton =
-            removeImage != nullptr ? removeImage->GetComponent<ShowingOrHidingCloseButton>() : nullptr;
+        auto* closeButton = removeImage != nullptr
+                                ? removeImage->GetComponent<ShowingOrHidingCloseButton>()
+                                : nullptr;
         if (closeButton != nullptr) {
             closeButton->ShowOrHide();
         }

@@ -59,11 +59,13 @@ TEST(ProgramTest, BadArgumentsExitWithStatusTwoAndSayWhy) {
         {{"--bogus"}, "homeward: unknown option '--bogus' (try --help)"},
         {{"--seed", "x"}, "homeward: --seed takes a whole number, not 'x'"},
         {{"--scene", "Nowhere", "--headless", "--at", "0"},
-         "homeward: --scene: no scene named 'Nowhere' (scenes: Demo)"},
+         "homeward: --scene: no scene named 'Nowhere' (scenes: Demo, Game)"},
         {{"--lang", "Klingon", "--headless", "--at", "0"},
          "no language file languages/Klingon.xml"},
-        {{"--seats", "human,bot", "--headless", "--at", "0"},
-         "--seats is not available in this build yet"},
+        {{"--trace", "trace.jsonl", "--headless", "--at", "0"},
+         "--trace is not available in this build yet"},
+        {{"--simulate", "1", "--seats", "human,bot"},
+         "homeward: --simulate plays bot seats only: --seats lists 'human'"},
     };
     for (const Case& c : cases) {
         Outcome outcome = RunProgram(c.arguments);
@@ -102,6 +104,29 @@ TEST(ProgramTest, ScriptErrorsExitNonZeroNamingFileAndLine) {
     Outcome missing = RunProgram({"--script", "/no/such.script"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(Contains(missing.output, "/no/such.script: cannot be read")) << missing.output;
+}
+
+TEST(ProgramTest, SimulateReportsTheSameMatchesForTheSameSeedAndTracesThem) {
+    auto trace = testing_support::TemporaryFile("simulate.jsonl");
+    const std::vector<std::string> arguments{"--simulate", "2",      "--seats",
+                                             "bot,bot",    "--seed", "4"};
+    std::vector<std::string> traced = arguments;
+    traced.insert(traced.end(), {"--trace", trace.string()});
+
+    Outcome first = RunProgram(traced);
+    Outcome again = RunProgram(arguments);
+
+    EXPECT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(first.output, again.output);
+    EXPECT_TRUE(Contains(first.output, "match 2: winner ")) << first.output;
+    EXPECT_TRUE(
+        Contains(first.output, "summary: 2 of 2 matches finished (2 seats: bot, bot; seed 4)"))
+        << first.output;
+    std::ifstream lines(trace);
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line.rfind("{\"match\":1,\"event\":\"order\"", 0), 0u) << line;
+    std::filesystem::remove(trace);
 }
 
 TEST(ProgramTest, ScriptTapsTheDemoButtonAndChecksTheLog) {

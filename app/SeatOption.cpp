@@ -1,0 +1,19 @@
+#include "app/SeatOption.h"
+
+#include "game/core/GameConfig.h"
+
+std::vector<content::SeatKind> SeatKindsOf(const std::vector<std::string>& seats) {
+    std::vector<content::SeatKind> kinds;
+    for (const std::string& seat : seats) {
+        kinds.push_back(content::SeatKindNamed(seat).value_or(content::SeatKind::Bot));
+    }
+    return kinds;
+}
+
+void ApplySeatOption(const LaunchOptions& options) {
+    if (!options.seats.empty()) {
+        content::SeatTheMatch(SeatKindsOf(options.seats));
+    } else if (options.scene == game::GameConfig::GameScene) {
+        content::CountSeatedPlayers();
+    }
+}
