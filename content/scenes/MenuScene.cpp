@@ -114,14 +114,20 @@ engine::Button* MakeTextButton(const Look& look, GameObject& parent, const std::
                                const std::string& icon = {}) {
     engine::Button* button = MakeIconButton(look, parent, name, picture.picture, position, size);
     GameObject& object = button->gameObject();
+    // The pressed picture's face sits 10 of its 128 units lower; the label rests that far above
+    // its authored place, which puts it in the middle of the face.
+    int pressDepth = static_cast<int>(size.y * 10.0f / 128.0f);
     float iconWidth = icon.empty() ? 0.0f : size.y * 0.55f;
-    engine::Label* label = MakeLabel(object, name + "Text", key, {iconWidth * 0.5f, 0.0f},
+    engine::Label* label = MakeLabel(object, name + "Text", key,
+                                     {iconWidth * 0.5f, -static_cast<float>(pressDepth) * 0.5f},
                                      {size.x - iconWidth - 60.0f, size.y * 0.6f}, font::kButton,
                                      engine::Alignment::MiddleCenter, palette::kOnButton);
     label->fontStyle = engine::FontStyle::Bold;
     if (!icon.empty()) {
-        MakeImage(object, "Icon", icon, {-size.x * 0.5f + iconWidth * 0.5f + 30.0f, 0.0f},
-                  {iconWidth, iconWidth})
+        MakeImage(
+            object, "Icon", icon,
+            {-size.x * 0.5f + iconWidth * 0.5f + 30.0f, -static_cast<float>(pressDepth) * 0.5f},
+            {iconWidth, iconWidth})
             ->raycastTarget = false;
     }
     object.AddComponent<engine::PointerEventTable>();
@@ -129,6 +135,7 @@ engine::Button* MakeTextButton(const Look& look, GameObject& parent, const std::
     pressedLook->SpriteWhenIsNotClicked = engine::Sprite::Load(picture.picture);
     pressedLook->SpriteWhenIsClicked = engine::Sprite::Load(picture.pressedPicture);
     pressedLook->ShouldAllChildObjectsBeDisplaced = true;
+    pressedLook->DiffeerenceBetweenPositionsOfText = pressDepth;
     return button;
 }
 
@@ -160,6 +167,17 @@ engine::Button* MakeCloseButton(const Look& look, const PopUp& popUp, Vec2 panel
                        {panelSize.x * 0.5f - 70.0f, panelSize.y * 0.5f - 70.0f}, {110.0f, 110.0f});
     close->onClick.AddAuthoredListener(Showing(popUp.root, false));
     return close;
+}
+
+// A pop-up with a title at the top of its panel and a close button; built hidden.
+PopUp MakeTitledPopUp(const Look& look, const std::string& name, Vec2 panelSize,
+                      const std::string& titleName, const std::string& titleKey) {
+    PopUp popUp = MakePopUp(name, kPopUpSortOrder, panelSize);
+    MakeTitle(*popUp.panel, titleName, titleKey, {0.0f, panelSize.y * 0.5f - 130.0f},
+              {640.0f, 100.0f});
+    MakeCloseButton(look, popUp, panelSize);
+    popUp.root->SetActive(false);
+    return popUp;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -286,7 +304,7 @@ Seat BuildSeat(const Look& look, GameObject& screen, size_t index, Vec2 position
     engine::Button* button =
         MakeIconButton(look, screen, name, kSeatPanelPictures[index], position, {520.0f, 240.0f});
     GameObject& object = button->gameObject();
-    object.transform().localScale = {1.25f, 1.25f};
+    object.transform().localScale = {1.2f, 1.2f};
     constexpr Vec2 kAvatarCentre{-140.0f, 0.0f};
     constexpr Vec2 kAvatarSize{176.0f, 176.0f};
     MakeImage(object, "Placeholder", kPlaceholderAvatar, kAvatarCentre, kAvatarSize)
@@ -333,7 +351,7 @@ engine::Button* BuildProfileButton(const Look& look, GameObject& screen, size_t 
     label->wrap = false;
     engine::Image* icon = MakeImage(object, "Icon", "", {-55.0f, -55.0f}, {56.0f, 56.0f});
     icon->raycastTarget = false;
-    MakeImage(object, "EditIcon", "icon_edit", {55.0f, -55.0f}, {56.0f, 56.0f})->raycastTarget =
+    MakeImage(object, "EditIcon", "icon_edit", {55.0f, 55.0f}, {56.0f, 56.0f})->raycastTarget =
         false;
     auto* display = AddDisplay(object, record, object.GetComponent<engine::Image>(), label, icon);
     display->ShouldShowTransparentImageIfNoAvatar = false;
@@ -362,7 +380,7 @@ SelectionScreen BuildSelectionScreen(const Look& look, GameObject& canvas) {
         MakeIconButton(look, root, "HelpButton", "icon_help", {450.0f, 840.0f}, {120.0f, 120.0f});
     screen.rules = screen.help->gameObject().AddComponent<game::RulesButton>();
     for (size_t i = 0; i < kSeatCount; ++i) {
-        screen.seats[i] = BuildSeat(look, root, i, {0.0f, 590.0f - 285.0f * static_cast<float>(i)});
+        screen.seats[i] = BuildSeat(look, root, i, {0.0f, 590.0f - 290.0f * static_cast<float>(i)});
         screen.seats[i].remove->RulesButtonOfThisScreen = screen.rules;
     }
     MakeLabel(root, "ProfilesText", "Profiles", {0.0f, -460.0f}, {600.0f, 70.0f}, font::kHeading)
@@ -393,10 +411,9 @@ struct Chooser {
 Chooser BuildChooser(const Look& look) {
     constexpr Vec2 kPanelSize{920.0f, 1100.0f};
     Chooser chooser;
-    chooser.popUp = MakePopUp("ChoosingPlayersPanel", kPopUpSortOrder, kPanelSize);
+    chooser.popUp = MakeTitledPopUp(look, "ChoosingPlayersPanel", kPanelSize, "ChooseAPlayerText",
+                                    "Choose a player");
     GameObject& panel = *chooser.popUp.panel;
-    MakeTitle(panel, "ChooseAPlayerText", "Choose a player", {0.0f, 420.0f}, {640.0f, 100.0f});
-    MakeCloseButton(look, chooser.popUp, kPanelSize);
 
     auto* choosing = chooser.popUp.root->AddComponent<game::ChoosingPlayersFromExistingProfiles>();
     choosing->PlayerSprite = engine::Sprite::Load(kHumanIcon);
@@ -416,7 +433,6 @@ Chooser BuildChooser(const Look& look) {
         choosing->AllButtons.emplace_back(&object);
     }
     chooser.chooser = choosing;
-    chooser.popUp.root->SetActive(false);
     return chooser;
 }
 
@@ -476,18 +492,18 @@ HelpPages BuildHelpPages(const Look& look, const std::string& name,
             };
         };
         if (i > 0) {
-            MakeIconButton(look, *page, "PreviousButton", "icon_previous", {-420.0f, -870.0f},
+            MakeIconButton(look, *page, "PreviousButton", "icon_previous", {-440.0f, -880.0f},
                            {110.0f, 110.0f})
                 ->onClick.AddAuthoredListener(flipTo(i - 1));
         }
         if (i + 1 < pageCount) {
-            MakeIconButton(look, *page, "NextButton", "icon_next", {420.0f, -870.0f},
+            MakeIconButton(look, *page, "NextButton", "icon_next", {440.0f, -880.0f},
                            {110.0f, 110.0f})
                 ->onClick.AddAuthoredListener(flipTo(i + 1));
         }
         for (int dot = 0; dot < pageCount; ++dot) {
             MakeImage(*page, "PageDot", dot == i ? "page_dot_on" : "page_dot_off",
-                      {(static_cast<float>(dot) - (pageCount - 1) * 0.5f) * 50.0f, -870.0f},
+                      {(static_cast<float>(dot) - (pageCount - 1) * 0.5f) * 50.0f, -925.0f},
                       {32.0f, 32.0f})
                 ->raycastTarget = false;
         }
@@ -623,10 +639,9 @@ struct AvatarGrid {
 AvatarGrid BuildAvatarGrid(const Look& look) {
     constexpr Vec2 kPanelSize{960.0f, 1200.0f};
     AvatarGrid grid;
-    grid.popUp = MakePopUp("SelectingAvatarPanel", kPopUpSortOrder, kPanelSize);
+    grid.popUp = MakeTitledPopUp(look, "SelectingAvatarPanel", kPanelSize, "AvatarGridTitleText",
+                                 "Choose an avatar");
     GameObject& panel = *grid.popUp.panel;
-    MakeTitle(panel, "AvatarGridTitleText", "Choose an avatar", {0.0f, 480.0f}, {640.0f, 100.0f});
-    MakeCloseButton(look, grid.popUp, kPanelSize);
     grid.choosing = grid.popUp.root->AddComponent<game::ChoosingAvatar>();
     std::vector<engine::Sprite> avatars = AvatarChoices();
     constexpr int kColumns = 4;
@@ -639,7 +654,6 @@ AvatarGrid BuildAvatarGrid(const Look& look) {
         entry->gameObject().GetComponent<engine::Image>()->sprite = avatars[i];
         grid.choosing->ButtonsWithPossibleAvatars.emplace_back(&entry->gameObject());
     }
-    grid.popUp.root->SetActive(false);
     return grid;
 }
 
@@ -765,7 +779,7 @@ void WireSelectionScreen(const Menu& menu) {
     start.SavingPlayerParameters = menu.manager.profiles;
 
     game::RulesButton& rules = *selection.rules;
-    rules.SecondPlayerDataToBeShown = {engine::Sprite::Load("avatar_05"), "Player 2", false};
+    rules.SecondPlayerDataToBeShown = {engine::Sprite::Load("avatar_14"), "Player 2", false};
     rules.ThirdPlayerDataToBeShown = {engine::Sprite::Load(kBotPictures[1]), kBotNameKeys[1], true};
     rules.FourthPlayerDataToBeShown = {engine::Sprite::Load("avatar_09"), "Player 4", false};
     rules.DisplayingSecondPlayer = selection.seats[1].display;

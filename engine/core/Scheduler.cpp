@@ -145,7 +145,8 @@ bool Scheduler::IsDue(const Entry& entry) const {
 }
 
 void Scheduler::ResumeFixedStepWaiters() {
-    std::vector<uint64_t> waiting;
+    std::vector<uint64_t>& waiting = fixedWaiters_;
+    waiting.clear();
     for (const auto& [id, entry] : routines_) {
         if (entry->leaf && !entry->running && entry->wait.kind == Wait::Kind::Fixed) {
             waiting.push_back(id);
@@ -160,8 +161,8 @@ void Scheduler::ResumeFixedStepWaiters() {
 }
 
 void Scheduler::ResumeDue() {
-    std::vector<uint64_t> ids;
-    ids.reserve(routines_.size());
+    std::vector<uint64_t>& ids = dueCandidates_;
+    ids.clear();
     for (const auto& [id, entry] : routines_) {
         ids.push_back(id);
     }

@@ -97,6 +97,9 @@ class Scheduler {
     std::vector<std::shared_ptr<DelayedCall>> calls_;
     std::vector<std::shared_ptr<DelayedCall>> firing_;
     std::vector<Entry*> resuming_;
+    // Kept between frames to spare allocations; neither pass runs inside the other.
+    std::vector<uint64_t> fixedWaiters_;
+    std::vector<uint64_t> dueCandidates_;
 };
 
 }  // namespace engine

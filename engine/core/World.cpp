@@ -78,18 +78,12 @@ void World::AddSystem(const std::string& name, Phases phases) {
     systems_.emplace_back(name, std::move(phases));
 }
 
-void World::Guard(const Component& component, const char* hookName,
-                  const std::function<void()>& hook) {
-    try {
-        hook();
-    } catch (const std::exception& error) {
-        LogError(std::string("Exception in ") + hookName + " of '" + component.name() +
-                     "': " + error.what(),
-                 &component);
-    } catch (...) {
-        LogError(std::string("Unknown exception in ") + hookName + " of '" + component.name() + "'",
-                 &component);
-    }
+void World::ReportHookFailure(const Component& component, const char* hookName, const char* what) {
+    std::string text =
+        what != nullptr
+            ? std::string("Exception in ") + hookName + " of '" + component.name() + "': " + what
+            : std::string("Unknown exception in ") + hookName + " of '" + component.name() + "'";
+    LogError(text, &component);
 }
 
 void World::Frame(double now) {
@@ -123,8 +117,10 @@ void World::RunSystems(std::function<void()> Phases::*phase) {
 
 void World::RunPhase(std::vector<Component*>& list, void (Component::*hook)(),
                      const char* hookName) {
-    auto snapshot = list;
-    for (Component* component : snapshot) {
+    // A copy, as a hook may enable or disable others; the buffer is kept to spare an allocation
+    // per phase and fixed step.
+    phaseSnapshot_.assign(list.begin(), list.end());
+    for (Component* component : phaseSnapshot_) {
         if (component->live_ && component->started_) {
             Guard(*component, hookName, [&] { (component->*hook)(); });
         }

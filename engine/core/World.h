@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,8 +80,19 @@ class World {
     size_t PerFrameComponentCount() const;
 
     // Runs `hook` on the component, logging an exception as an error naming the object.
-    static void Guard(const Component& component, const char* hookName,
-                      const std::function<void()>& hook);
+    // A template, not a std::function: it wraps every hook call of every frame.
+    template <class Hook>
+    static void Guard(const Component& component, const char* hookName, Hook&& hook) {
+        try {
+            hook();
+        } catch (const std::exception& error) {
+            ReportHookFailure(component, hookName, error.what());
+        } catch (...) {
+            ReportHookFailure(component, hookName, nullptr);
+        }
+    }
+    static void ReportHookFailure(const Component& component, const char* hookName,
+                                  const char* what);
 
   private:
     void Wake(Component& component);
@@ -104,6 +116,7 @@ class World {
     std::vector<Component*> fixedUpdates_;
     std::vector<Component*> updates_;
     std::vector<Component*> lateUpdates_;
+    std::vector<Component*> phaseSnapshot_;
     std::vector<Ref<GameObject>> objectsToDestroy_;
     std::vector<Ref<Component>> componentsToDestroy_;
     std::vector<bool> pendingFocus_;

@@ -57,8 +57,12 @@ void ChangingPositionOfTheDiceWhenThrowing::Move() {
 }
 
 void ChangingPositionOfTheDiceWhenThrowing::PlayDiceSound() {
-    engine::GameObject* diceSound = engine::Find("DiceSound");
-    PlayingSound* player = diceSound != nullptr ? diceSound->GetComponent<PlayingSound>() : nullptr;
+    // Found once and kept: a search by name walks every object of the scene.
+    if (!diceSoundPlayer_) {
+        engine::GameObject* diceSound = engine::Find("DiceSound");
+        diceSoundPlayer_ = diceSound != nullptr ? diceSound->GetComponent<PlayingSound>() : nullptr;
+    }
+    PlayingSound* player = diceSoundPlayer_.get();
     if (player == nullptr) {
         engine::LogWarning("No sound player on an object named \"DiceSound\"", this);
         return;

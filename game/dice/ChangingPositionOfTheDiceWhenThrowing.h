@@ -7,6 +7,7 @@
 namespace game {
 
 class NewDice;
+class PlayingSound;
 class UniformMotionToAnotherPointByChangingPosition;
 
 // The die's flight: from the start marker of the seat it was last handed to, in a straight line to
@@ -33,6 +34,9 @@ class ChangingPositionOfTheDiceWhenThrowing : public engine::Component {
 
     static constexpr float kDelayOfReturningWhenEnabled = 0.05f;
     static constexpr float kDelayOfDiceSound = 0.08f;
+
+  private:
+    engine::Ref<PlayingSound> diceSoundPlayer_;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/canvas/Input.h"
 #include "engine/canvas/InputFieldBase.h"
 #include "engine/canvas/LabelBase.h"
+#include "engine/canvas/Toggle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/SettingsStore.h"
 #include "game/core/GameConfig.h"
@@ -238,6 +239,32 @@ TEST_F(MenuSceneTest, AnEditedProfileIsThereAgainAfterARestart) {
     EXPECT_EQ(Text("Seat1Name"), "Anna");
     EXPECT_EQ(ChildPicture("Seat1", "Icon"), "icon_human");
     EXPECT_EQ(Text("Seat2Name"), "Bot Bolt");
+}
+
+TEST_F(MenuSceneTest, TheSoundAndCommentarySwitchesAreKeptAcrossARestart) {
+    Tap("SettingsButton");
+    for (const char* control : {"MusicToggle", "SoundSwitch", "CommentarySwitch"}) {
+        Tap(control);
+    }
+    SettingsStore& store = SettingsStore::Instance();
+    EXPECT_EQ(store.GetInt("IsBG_Music"), 1) << "the panel's keys store 1 for off";
+    EXPECT_EQ(store.GetInt("IsSoundEnabled"), 0);
+    EXPECT_EQ(store.GetInt("KeyInPlayerPrefsForSavingSettingsOfComments"), 0);
+    EXPECT_FALSE(GameConfig::IsBG_Music);
+    Tap("BackButton");
+    EXPECT_FALSE(IsShown("SettingsPanel"));
+    QuitProcess();
+
+    GameConfig::IsBG_Music = true;
+    StartProcess();
+    EXPECT_FALSE(GameConfig::IsBG_Music) << "read when the menu starts";
+    Tap("SettingsButton");
+    EXPECT_FALSE(Shown("MusicToggle").GetComponent<engine::Toggle>()->isOn());
+    EXPECT_EQ(Picture("SoundSwitch"), "toggle_off");
+    EXPECT_EQ(Picture("CommentarySwitch"), "toggle_off");
+    Tap("CommentarySwitch");
+    EXPECT_EQ(store.GetInt("KeyInPlayerPrefsForSavingSettingsOfComments"), 1);
+    EXPECT_EQ(Picture("CommentarySwitch"), "toggle_on");
 }
 
 TEST_F(MenuSceneTest, AFreshSettingsFileGivesTheAuthoredFirstRun) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../ui/UiFixture.h"
+#include "SetupPictures.h"
 #include "engine/canvas/Input.h"
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/Label.h"
@@ -33,12 +34,9 @@ using engine::Input;
 using engine::Sprite;
 using engine::Vec2;
 using game::PlayerParameters;
+using setup_test::Picture;
 
 namespace {
-
-Sprite Picture(const std::string& name) {
-    return Sprite(name, {128.0f, 128.0f});
-}
 
 // The editor as the menu builds it, open for `edited`: the avatar with the record's display,
 // the avatar grid, the name input with its writer, markup filter and empty-name guard, the

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../ui/UiFixture.h"
+#include "SetupPictures.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Input.h"
 #include "engine/canvas/Label.h"
@@ -34,12 +35,10 @@ using engine::Sprite;
 using engine::Vec2;
 using game::GameConfig;
 using game::PlayerParameters;
+using setup_test::Picture;
 
 namespace {
 
-Sprite Picture(const std::string& name) {
-    return Sprite(name, {128.0f, 128.0f});
-}
 const Sprite kHumanIcon = Picture("icon_human");
 const Sprite kBotIcon = Picture("icon_bot");
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../localisation/LanguageFolderFixture.h"
+#include "SetupPictures.h"
 #include "game/setup/TranslatingNames.h"
 #include "game/ui/EnableDisableEvents.h"
 
@@ -10,12 +11,9 @@ using engine::GameObject;
 using engine::Sprite;
 using game::DeviceLanguage;
 using game::PlayerParameters;
+using setup_test::Picture;
 
 namespace {
-
-Sprite Picture(const std::string& name) {
-    return Sprite(name, {128.0f, 128.0f});
-}
 
 // Bot names in two languages, a selection panel that counts its reopenings, and the translation
 // set up as the menu has it: seats by their current names, bot profiles by their pictures.
