@@ -1,18 +1,19 @@
 #include "app/GameStartup.h"
 
 #include "app/SeatOption.h"
-#include "content/scenes/DemoScene.h"
 #include "content/scenes/SceneList.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SettingsStore.h"
+#include "game/localisation/DeviceLanguage.h"
+#include "game/localisation/DeviceLanguageSource.h"
 
 std::optional<std::string> GameStartup::Prepare(const LaunchOptions& options, Settings settings) {
     if (auto problem = CheckLanguage(options)) {
         return problem;
     }
-    if (auto problem = NotYetWired(options)) {
+    if (auto problem = CheckTrace(options)) {
         return problem;
     }
     if (options.seed) {
@@ -28,8 +29,6 @@ std::optional<std::string> GameStartup::Prepare(const LaunchOptions& options, Se
 }
 
 void GameStartup::RegisterScenes() {
-    // The build order; the game's own scenes take the Demo scene's place as they are written.
-    engine::World::Instance().scenes().AddToBuildList("Demo", BuildDemoScene);
     content::RegisterScenes(engine::World::Instance().scenes());
 }
 
@@ -61,24 +60,22 @@ std::optional<std::string> GameStartup::RequestFirstScene(const LaunchOptions& o
 }
 
 std::optional<std::string> GameStartup::CheckLanguage(const LaunchOptions& options) {
-    if (options.language && !engine::Resources::Locate("languages/" + *options.language, ".xml")) {
+    if (!options.language) {
+        return std::nullopt;
+    }
+    auto language = game::DeviceLanguageFromName(*options.language);
+    if (!language || !engine::Resources::Locate("languages/" + *options.language, ".xml")) {
         return "--lang: no language file languages/" + *options.language + ".xml in " +
                engine::Resources::Root().string();
     }
+    game::DeviceLanguageSource::SetOverride(*language);
     return std::nullopt;
 }
 
-std::optional<std::string> GameStartup::NotYetWired(const LaunchOptions& options) {
-    // Each of these is read and checked by the command line; remove an entry when the game
-    // takes the option up in Prepare.
-    const std::pair<bool, const char*> unwired[] = {
-        {options.trace.has_value(), "--trace"},
-        {options.language.has_value(), "--lang"},
-    };
-    for (const auto& [given, name] : unwired) {
-        if (given) {
-            return std::string(name) + " is not available in this build yet";
-        }
+std::optional<std::string> GameStartup::CheckTrace(const LaunchOptions& options) {
+    // A trace records simulated matches; a played game writes none.
+    if (options.trace) {
+        return std::string("--trace goes with --simulate");
     }
     return std::nullopt;
 }

@@ -23,6 +23,8 @@ class GameStartup {
     static void RegisterScenes();
     static void OpenSettings(const LaunchOptions& options, Settings settings);
     static std::optional<std::string> RequestFirstScene(const LaunchOptions& options);
+    // --lang: the language file must exist; it then stands in for the device's language.
     static std::optional<std::string> CheckLanguage(const LaunchOptions& options);
-    static std::optional<std::string> NotYetWired(const LaunchOptions& options);
+    // --trace outside a simulation.
+    static std::optional<std::string> CheckTrace(const LaunchOptions& options);
 };

@@ -1,6 +1,11 @@
 #include "content/scenes/SceneList.h"
 
 #include "content/scenes/GameScene.h"
+#include "content/scenes/LanguageScene.h"
+#include "content/scenes/LogoScene.h"
+#include "content/scenes/MenuScene.h"
+#include "content/scenes/SplashScene.h"
+#include "content/scenes/TutorialScene.h"
 
 namespace content {
 
@@ -10,10 +15,11 @@ struct SceneEntry {
     engine::SceneBuilder builder;
 };
 
-// The build order: "Splash", "Logo", "Language", "Menu", "Game", "Tutorial". Each scene takes
-// its place here as its builder is written.
+// The build order. The start-up scenes each open the next one; "Tutorial" is loaded on top of
+// whichever scene asks for it.
 const SceneEntry kBuildList[] = {
-    {"Game", BuildGameScene},
+    {"Splash", BuildSplashScene}, {"Logo", BuildLogoScene}, {"Language", BuildLanguageScene},
+    {"Menu", BuildMenuScene},     {"Game", BuildGameScene}, {"Tutorial", BuildTutorialScene},
 };
 }  // namespace
 

@@ -59,11 +59,12 @@ TEST(ProgramTest, BadArgumentsExitWithStatusTwoAndSayWhy) {
         {{"--bogus"}, "homeward: unknown option '--bogus' (try --help)"},
         {{"--seed", "x"}, "homeward: --seed takes a whole number, not 'x'"},
         {{"--scene", "Nowhere", "--headless", "--at", "0"},
-         "homeward: --scene: no scene named 'Nowhere' (scenes: Demo, Game)"},
+         "homeward: --scene: no scene named 'Nowhere' (scenes: Splash, Logo, Language, Menu, Game, "
+         "Tutorial)"},
         {{"--lang", "Klingon", "--headless", "--at", "0"},
          "no language file languages/Klingon.xml"},
         {{"--trace", "trace.jsonl", "--headless", "--at", "0"},
-         "--trace is not available in this build yet"},
+         "homeward: --trace goes with --simulate"},
         {{"--simulate", "1", "--seats", "human,bot"},
          "homeward: --simulate plays bot seats only: --seats lists 'human'"},
     };
@@ -129,19 +130,19 @@ TEST(ProgramTest, SimulateReportsTheSameMatchesForTheSameSeedAndTracesThem) {
     std::filesystem::remove(trace);
 }
 
-TEST(ProgramTest, ScriptTapsTheDemoButtonAndChecksTheLog) {
-    auto file = WriteScript("demo.script",
-                            "wait-until PlayButton\ntap PlayButton\nexpect-log Demo: Play pressed\n"
-                            "quit\n");
-    Outcome outcome = RunProgram({"--script", file.string()});
+TEST(ProgramTest, ScriptPressesPlayAndTheMatchStarts) {
+    auto file = WriteScript("play.script",
+                            "wait-until PlayButton\ntap PlayButton\nwait 8\n"
+                            "expect-log  Total Players : 2\nquit\n");
+    Outcome outcome = RunProgram({"--scene", "Game", "--script", file.string()});
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     std::filesystem::remove(file);
 }
 
-TEST(ProgramTest, ScreenshotWritesThePictureOfTheFirstScene) {
-    auto file = testing_support::TemporaryFile("demo.png");
-    Outcome outcome =
-        RunProgram({"--screenshot", file.string(), "--at", "0.5", "--size", "540x960"});
+TEST(ProgramTest, ScreenshotWritesThePictureOfTheWheelView) {
+    auto file = testing_support::TemporaryFile("wheel.png");
+    Outcome outcome = RunProgram(
+        {"--scene", "Game", "--screenshot", file.string(), "--at", "0.5", "--size", "540x960"});
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     engine::SurfacePtr written(IMG_Load(file.c_str()));
     ASSERT_TRUE(written) << IMG_GetError();
@@ -152,13 +153,17 @@ TEST(ProgramTest, ScreenshotWritesThePictureOfTheFirstScene) {
         const Uint8* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
         return testing_support::Rgba{p[0], p[1], p[2], p[3]};
     };
-    // The Play button (canvas 300…780 × 364…556) is orange at its left end, the backdrop
-    // above the logo is cream.
-    testing_support::Rgba button = pixel(170, 735);
-    EXPECT_GT(button.r, 220);
-    EXPECT_GT(button.r, button.g + 40);
-    EXPECT_GT(button.g, button.b + 40);
-    testing_support::Rgba backdrop = pixel(270, 40);
+    // The wheel's red quarter is upper right and its yellow one lower left; the Play button
+    // below it is green; the backdrop at the top is cream.
+    testing_support::Rgba red = pixel(390, 380);
+    EXPECT_GT(red.r, red.g + 80);
+    testing_support::Rgba yellow = pixel(150, 480);
+    EXPECT_GT(yellow.r, 200);
+    EXPECT_GT(yellow.g, yellow.b + 80);
+    testing_support::Rgba play = pixel(232, 765);
+    EXPECT_GT(play.g, play.r + 40);
+    EXPECT_GT(play.g, play.b + 40);
+    testing_support::Rgba backdrop = pixel(30, 40);
     EXPECT_GT(backdrop.r, 220);
     EXPECT_GT(backdrop.g, 200);
     EXPECT_GT(backdrop.b, 160);
