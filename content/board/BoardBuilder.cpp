@@ -17,23 +17,26 @@ using game::Square;
 using game::SquareTypes;
 using game::TokenColors;
 
-// A slot of a safe or start square: a quarter of the cell, in the corner of the colour's yard,
-// holding its tokens at half size.
+// A slot of a safe or start square: at the square's centre while its colour is alone there,
+// moved towards the corner of the colour's yard while colours share the square. Slots keep
+// scale 1: a token leaving one keeps its size on screen, so a smaller slot would shrink it.
 struct SlotLook {
     TokenColors color;
     const char* name;
-    engine::Vec2 offset;
-    engine::Color tint;
+    engine::Vec2 sharedPlace;
+    const char* mark;
 };
-constexpr float kQuarter = BoardBuilder::kCellSize / 4.0f;
+constexpr float kSharedShift = BoardBuilder::kCellSize / 5.0f;
 constexpr std::array<SlotLook, 4> kSlotLooks = {{
-    {TokenColors::RED, "Slot Red", {-kQuarter, kQuarter}, {0.91f, 0.29f, 0.24f, 0.45f}},
-    {TokenColors::GREEN, "Slot Green", {kQuarter, kQuarter}, {0.20f, 0.66f, 0.33f, 0.45f}},
-    {TokenColors::YELLOW, "Slot Yellow", {kQuarter, -kQuarter}, {0.98f, 0.77f, 0.18f, 0.45f}},
-    {TokenColors::BLUE, "Slot Blue", {-kQuarter, -kQuarter}, {0.22f, 0.49f, 0.86f, 0.45f}},
+    {TokenColors::RED, "Slot Red", {-kSharedShift, kSharedShift}, "token_red"},
+    {TokenColors::GREEN, "Slot Green", {kSharedShift, kSharedShift}, "token_green"},
+    {TokenColors::YELLOW, "Slot Yellow", {kSharedShift, -kSharedShift}, "token_yellow"},
+    {TokenColors::BLUE, "Slot Blue", {-kSharedShift, -kSharedShift}, "token_blue"},
 }};
-constexpr engine::Vec2 kSlotScale{0.5f, 0.5f};
-constexpr engine::Color kPanelTint{1.0f, 0.99f, 0.96f, 0.85f};
+// The slot's picture: its colour's token as a faint shadow ring under the resting token.
+constexpr float kSlotMarkSize = 70.0f;
+constexpr engine::Color kSlotMarkTint{1.0f, 1.0f, 1.0f, 0.45f};
+constexpr engine::Color kPanelTint{1.0f, 1.0f, 1.0f, 0.8f};
 
 constexpr float kCountSize = 30.0f;
 constexpr int kCountFontSize = 26;
@@ -132,6 +135,7 @@ void BoardBuilder::AddTokenSlot(Square& square) {
 void BoardBuilder::AddSafeSlots(Square& square) {
     engine::GameObject& panel = AddFilling("TokenDialog", square.gameObject());
     auto* backdrop = panel.AddComponent<engine::Image>();
+    backdrop->sprite = engine::Sprite::Load("panel");
     backdrop->color = kPanelTint;
     backdrop->raycastTarget = false;
     panel.SetActive(false);
@@ -139,13 +143,14 @@ void BoardBuilder::AddSafeSlots(Square& square) {
     handler->tokenDialog = &panel;
     for (const SlotLook& look : kSlotLooks) {
         auto* slot = engine::GameObject::Create(look.name, &square.gameObject());
-        slot->transform().sizeDelta = {kCellSize, kCellSize};
-        slot->transform().anchoredPosition = look.offset;
-        slot->transform().localScale = kSlotScale;
+        slot->transform().sizeDelta = {kSlotMarkSize, kSlotMarkSize};
         auto* picture = slot->AddComponent<engine::Image>();
-        picture->color = look.tint;
+        picture->sprite = engine::Sprite::Load(look.mark);
+        picture->color = kSlotMarkTint;
         picture->raycastTarget = false;
-        slot->AddComponent<game::SafeSlotHandler>()->safeSquareHandler = handler;
+        auto* slotHandler = slot->AddComponent<game::SafeSlotHandler>();
+        slotHandler->safeSquareHandler = handler;
+        slotHandler->sharedPlace = look.sharedPlace;
         square.safeSquare.slots.push_back({look.color, slot});
     }
 }

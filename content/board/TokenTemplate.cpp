@@ -12,7 +12,8 @@
 namespace content {
 
 namespace {
-constexpr float kTokenSize = 64.0f;
+// Fits a board cell of 72 with a margin; the same in the yards, so a token keeps its size.
+constexpr float kTokenSize = 60.0f;
 
 // Picture names are stored nowhere but stay stable like every picture name.
 constexpr std::array<std::pair<game::TokenColors, const char*>, 4> kTokenPictures = {{

@@ -29,8 +29,9 @@ constexpr engine::Vec2 kAvatarCentre{-140.0f, 0.0f};
 constexpr engine::Vec2 kAvatarSize{176.0f, 176.0f};
 constexpr engine::Vec2 kNameCentre{106.0f, 50.0f};
 constexpr engine::Vec2 kNameSize{268.0f, 80.0f};
-constexpr engine::Vec2 kIconCentre{-76.0f, -64.0f};
-constexpr engine::Vec2 kIconSize{64.0f, 64.0f};
+// Over the icon socket of the panel picture, at (196, 194).
+constexpr engine::Vec2 kIconCentre{-64.0f, -74.0f};
+constexpr engine::Vec2 kIconSize{60.0f, 60.0f};
 constexpr engine::Vec2 kTurnRingSize{220.0f, 220.0f};
 constexpr engine::Vec2 kDieAreaCentre{106.0f, -49.0f};
 constexpr engine::Vec2 kDieAreaSize{268.0f, 90.0f};

@@ -13,6 +13,10 @@ bool SafeSlotHandler::IsShown() const {
                        [](engine::Graphic* picture) { return picture->enabled(); });
 }
 
+void SafeSlotHandler::Arrange(bool shared) {
+    transform().anchoredPosition = shared ? sharedPlace : engine::Vec2{};
+}
+
 void SafeSlotHandler::Awake() {
     Show(HoldsToken());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Vec2.h"
 #include "engine/core/Ref.h"
 #include "game/board/SafeSquareHandler.h"
 
@@ -12,8 +13,12 @@ namespace game {
 class SafeSlotHandler : public engine::Component {
   public:
     engine::Ref<SafeSquareHandler> safeSquareHandler;
+    // Where the slot sits on its square while tokens of other colours rest there too; alone, it
+    // sits at the centre.
+    engine::Vec2 sharedPlace;
 
     bool IsShown() const;
+    void Arrange(bool shared);
 
     void Awake() override;
     void OnTransformChildrenChanged() override;

@@ -1,5 +1,6 @@
 #include "game/board/SafeSquareHandler.h"
 
+#include "game/board/SafeSlotHandler.h"
 #include "game/board/TokenController.h"
 
 namespace game {
@@ -21,6 +22,17 @@ void SafeSquareHandler::SetSlotDialog() {
     }
     if (tokenDialog) {
         tokenDialog->SetActive(!filledSlots.empty());
+    }
+    ArrangeSlots();
+}
+
+void SafeSquareHandler::ArrangeSlots() const {
+    const bool shared = filledSlots.size() > 1;
+    for (const SafeSquare::SafeSlot& slot : slots) {
+        if (auto* handler = slot.slotElement ? slot.slotElement->GetComponent<SafeSlotHandler>()
+                                             : nullptr) {
+            handler->Arrange(shared);
+        }
     }
 }
 

@@ -17,8 +17,12 @@ class SafeSquareHandler : public engine::Component {
     std::vector<SafeSquare::SafeSlot> filledSlots;
 
     void Awake() override;
-    // Refreshes filledSlots and shows the panel exactly while one of them is filled.
+    // Refreshes filledSlots and shows the panel exactly while one of them is filled; the slots
+    // move apart while more than one is filled.
     void SetSlotDialog();
+
+  private:
+    void ArrangeSlots() const;
 };
 
 }  // namespace game

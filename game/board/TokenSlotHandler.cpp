@@ -33,6 +33,8 @@ void TokenSlotHandler::OnTransformChildrenChanged() {
     int count = tokenCount();
     if (count > 1) {
         label->SetLabelText(std::to_string(count));
+        // Drawn after the tokens, which arrive after it, so that they never cover it.
+        label->gameObject().SetAsLastSibling();
     }
     label->gameObject().SetActive(count > 1);
 }
