@@ -1,6 +1,9 @@
 #include "content/kit/UiKit.h"
 
+#include <string_view>
+
 #include "engine/canvas/Canvas.h"
+#include "game/localisation/LocalisedUIText.h"
 
 namespace content {
 
@@ -93,14 +96,28 @@ engine::InputField* MakeInputField(engine::GameObject& parent, const std::string
     engine::Label* text = MakeLabel(frame->gameObject(), "Text", "", {}, inner, font::kBody,
                                     engine::Alignment::MiddleLeft);
     text->wrap = false;
-    engine::Label* hint = MakeLabel(frame->gameObject(), "Placeholder", placeholder, {}, inner,
-                                    font::kBody, engine::Alignment::MiddleLeft,
-                                    engine::Color{palette::kInk.r, palette::kInk.g, palette::kInk.b, 0.45f});
+    engine::Label* hint =
+        MakeLabel(frame->gameObject(), "Placeholder", placeholder, {}, inner, font::kBody,
+                  engine::Alignment::MiddleLeft,
+                  engine::Color{palette::kInk.r, palette::kInk.g, palette::kInk.b, 0.45f});
     hint->fontStyle = engine::FontStyle::Italic;
     field->textComponent = text;
     field->placeholder = hint;
     field->SetCharacterLimit(characterLimit);
     return field;
+}
+
+void LocaliseKeyLabels(engine::GameObject& root) {
+    constexpr std::string_view kSuffix = "Text";
+    root.ForEachInHierarchy([kSuffix](engine::GameObject& object) {
+        const std::string& name = object.name();
+        bool holdsKey = name.size() >= kSuffix.size() &&
+                        name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0;
+        if (holdsKey && object.GetComponent<engine::Label>() != nullptr &&
+            object.GetComponent<game::LocalisedUIText>() == nullptr) {
+            object.AddComponent<game::LocalisedUIText>();
+        }
+    });
 }
 
 }  // namespace content

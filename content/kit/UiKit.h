@@ -16,10 +16,10 @@
 namespace content {
 
 namespace palette {
-constexpr engine::Color kInk{0.29f, 0.20f, 0.15f};         // dark brown text and outlines
-constexpr engine::Color kPaper{1.0f, 0.98f, 0.94f};        // light panels
-constexpr engine::Color kOnButton{1.0f, 1.0f, 1.0f};       // text on coloured buttons
-constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};     // behind pop-ups
+constexpr engine::Color kInk{0.29f, 0.20f, 0.15f};      // dark brown text and outlines
+constexpr engine::Color kPaper{1.0f, 0.98f, 0.94f};     // light panels
+constexpr engine::Color kOnButton{1.0f, 1.0f, 1.0f};    // text on coloured buttons
+constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};  // behind pop-ups
 constexpr engine::Color kRed{0.90f, 0.22f, 0.21f};
 constexpr engine::Color kGreen{0.26f, 0.63f, 0.28f};
 constexpr engine::Color kYellow{0.99f, 0.85f, 0.21f};
@@ -72,5 +72,10 @@ engine::Toggle* MakeToggle(engine::GameObject& parent, const std::string& name,
 engine::InputField* MakeInputField(engine::GameObject& parent, const std::string& name,
                                    engine::Vec2 position, engine::Vec2 size,
                                    const std::string& placeholder, int characterLimit);
+
+// Lets every plain label below `root` whose object is named "...Text" show the translation of
+// its text: such labels hold localisation keys, while names a player typed live in labels
+// named otherwise.
+void LocaliseKeyLabels(engine::GameObject& root);
 
 }  // namespace content

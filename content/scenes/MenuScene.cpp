@@ -872,7 +872,7 @@ void WireBackKey(const Menu& menu) {
 }
 }  // namespace
 
-void BuildMenuScene(engine::Scene& /*scene*/) {
+void BuildMenuScene(engine::Scene& scene) {
     Menu menu;
     menu.manager = BuildMenuManager();
     auto* soundService = BuildSoundHandler()->GetComponent<game::SoundHandler>();
@@ -897,6 +897,9 @@ void BuildMenuScene(engine::Scene& /*scene*/) {
     WireBackKey(menu);
     menu.selection.root->SetActive(false);
     menu.editor.root->SetActive(false);
+    for (const auto& root : scene.roots()) {
+        LocaliseKeyLabels(*root);
+    }
 }
 
 }  // namespace content

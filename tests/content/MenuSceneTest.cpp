@@ -16,6 +16,7 @@
 #include "engine/io/SettingsStore.h"
 #include "game/core/GameConfig.h"
 #include "game/localisation/DeviceLanguageSource.h"
+#include "game/localisation/Localisation.h"
 
 namespace {
 
@@ -281,6 +282,23 @@ TEST_F(MenuSceneTest, AFreshSettingsFileGivesTheAuthoredFirstRun) {
     EXPECT_TRUE(IsShown("PlayerSettingsPanel"));
     Tap("SaveButton");
     EXPECT_EQ(Text("Profile1Name"), "Player");
+}
+
+}  // namespace
+
+namespace {
+
+class MenuLanguageTest : public MenuSceneTest {};
+
+TEST_F(MenuLanguageTest, TheMenusTextsFollowTheLanguageWhileTypedNamesStayAsTheyAre) {
+    game::DeviceLanguageSource::SetOverride(game::DeviceLanguage::Russian);
+    game::Localisation::DetectLanguage();
+    game::Localisation::LoadLanguage();
+    StartProcess();
+    EXPECT_EQ(Text("PlayButtonText"), "Играть");
+    EXPECT_EQ(Text("QuitButtonText"), "Выход");
+    Tap("PlayButton");
+    EXPECT_EQ(Text("TypedName"), "Player") << "a profile's name is not a key";
 }
 
 }  // namespace
