@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Vec2.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
 #include "game/board/SafeSquareHandler.h"
 
 namespace game {

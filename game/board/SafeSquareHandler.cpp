@@ -29,8 +29,8 @@ void SafeSquareHandler::SetSlotDialog() {
 void SafeSquareHandler::ArrangeSlots() const {
     const bool shared = filledSlots.size() > 1;
     for (const SafeSquare::SafeSlot& slot : slots) {
-        if (auto* handler = slot.slotElement ? slot.slotElement->GetComponent<SafeSlotHandler>()
-                                             : nullptr) {
+        if (auto* handler =
+                slot.slotElement ? slot.slotElement->GetComponent<SafeSlotHandler>() : nullptr) {
             handler->Arrange(shared);
         }
     }

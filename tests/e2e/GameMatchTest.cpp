@@ -1,35 +1,274 @@
 #include <gtest/gtest.h>
-#include <iostream>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "MatchSceneFixture.h"
+#include "OffscreenFixture.h"
+#include "engine/backends/sdl/SdlBackend.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Input.h"
+#include "engine/core/Random.h"
+#include "game/board/Square.h"
 #include "game/board/TokenController.h"
+#include "game/core/Player.h"
 #include "game/core/SinglePlayerOfflineController.h"
+#include "game/dice/DiceController.h"
+#include "game/presentation/PanelLayout.h"
+#include "game/presentation/PlayerHUD.h"
 #include "game/scenes/Pause.h"
-#include "engine/core/GameObject.h"
+#include "game/setup/RotatingWheel.h"
 
+namespace {
+
+using content::SeatKind;
 using game::TokenColors;
-class GameMatchTest : public testing_support::MatchSceneFixture {};
+using testing_support::OffscreenFixture;
+using testing_support::Rgba;
 
-static void Dump(const char* what, engine::GameObject& o) {
-    engine::Vec2 c[4];
-    o.transform().GetWorldCorners(c);
-    std::cerr << what << " " << o.name() << " parent " << (o.parent() ? o.parent()->name() : "-")
-              << " local " << o.transform().localScale.x << " lossy " << o.transform().lossyScale().x
-              << " width " << (c[2].x - c[0].x) << "\n";
+constexpr double kLimitSeconds = 10.0;
+// The board's pictures have gradients and soft shading: a colour is recognised, not matched.
+constexpr int kHueTolerance = 60;
+constexpr int kSamePictureTolerance = 6;
+// A token's button tints it a little once pressed.
+constexpr int kSameTokenTolerance = 14;
+
+// The real game scene, drawn by the SDL backend into SDL's offscreen window.
+class GameMatchTest : public testing_support::MatchSceneFixture {
+  protected:
+    void SetUp() override {
+        MatchSceneFixture::SetUp();
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        engine::SdlBackendSettings settings;
+        settings.window.offscreen = true;
+        settings.window.width = 540;
+        settings.window.height = 960;
+        settings.iconPicture.clear();
+        sdl_ = std::make_unique<engine::SdlBackend>(settings);
+        // Play's real-time freezes only let a person read the die and the comments.
+        game::Pause::ShouldPauseWorkNow = false;
+    }
+    void TearDown() override {
+        shot_.reset();
+        sdl_.reset();
+        MatchSceneFixture::TearDown();
+    }
+
+    void Capture() { shot_ = sdl_->Capture(); }
+    Rgba PixelOf(const engine::GameObject& object, engine::Vec2 offset = {}) const {
+        return testing_support::CanvasPixel(*shot_, CanvasPointOf(object) + offset);
+    }
+    // A grid of points over the object's rectangle, from its centre.
+    static std::vector<engine::Vec2> GridOver(const engine::GameObject& object) {
+        constexpr int kSteps = 16;
+        const engine::Vec2 size = object.transform().sizeDelta;
+        std::vector<engine::Vec2> points;
+        for (int i = 0; i < kSteps; ++i) {
+            for (int j = 0; j < kSteps; ++j) {
+                points.push_back(
+                    {size.x * ((i + 0.5f) / kSteps - 0.5f), size.y * ((j + 0.5f) / kSteps - 0.5f)});
+            }
+        }
+        return points;
+    }
+    std::vector<Rgba> PixelsOver(const engine::GameObject& object) const {
+        std::vector<Rgba> pixels;
+        for (engine::Vec2 point : GridOver(object)) {
+            pixels.push_back(PixelOf(object, point));
+        }
+        return pixels;
+    }
+    static size_t Differing(const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
+        size_t count = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+            count += OffscreenFixture::Near(a[i], b[i], kSamePictureTolerance) ? 0 : 1;
+        }
+        return count;
+    }
+
+    // Canvas units from the bottom-left corner of the object's canvas.
+    static engine::Vec2 CanvasPointOf(const engine::GameObject& object) {
+        const engine::GameObject* root = &object;
+        while (root->parent() != nullptr) {
+            root = root->parent();
+        }
+        engine::Vec2 corners[4];
+        root->transform().GetWorldCorners(corners);
+        return object.transform().position() - corners[0];
+    }
+
+    static bool Inside(const engine::GameObject& inner, const engine::GameObject& outer) {
+        engine::Vec2 in[4];
+        engine::Vec2 out[4];
+        inner.transform().GetWorldCorners(in);
+        outer.transform().GetWorldCorners(out);
+        return in[0].x >= out[0].x && in[0].y >= out[0].y && in[2].x <= out[2].x &&
+               in[2].y <= out[2].y;
+    }
+
+    static engine::GameObject& Named(const std::string& name) {
+        engine::GameObject* object = engine::Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return *object;
+    }
+
+    static engine::GameObject& ThrowButtonOf(game::Player& seat) {
+        return *seat.playerHUD->gameObject().children().at(game::PanelLayout::kThrowButton);
+    }
+
+    static bool LoggedAfter(size_t from, const std::string& text) {
+        const auto& entries = LogEntries();
+        for (size_t i = from; i < entries.size(); ++i) {
+            if (entries[i].text.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    std::unique_ptr<engine::SdlBackend> sdl_;
+    engine::SurfacePtr shot_;
+};
+
+struct YardColour {
+    TokenColors color;
+    const char* base;  // a base square of the yard: the yard's frame lies 100 units outward
+    engine::Vec2 outward;
+    Rgba expected;
+};
+// The yards' frames in the picture's colours (#E94B3C-ish red and so on).
+const std::array<YardColour, 4> kYards = {{
+    {TokenColors::RED, "RedBase 0", {-110.0f, 0.0f}, {233, 75, 60, 255}},
+    {TokenColors::GREEN, "GreenBase 1", {110.0f, 0.0f}, {52, 168, 83, 255}},
+    {TokenColors::YELLOW, "YellowBase 3", {110.0f, 0.0f}, {248, 198, 48, 255}},
+    {TokenColors::BLUE, "BlueBase 2", {-110.0f, 0.0f}, {46, 139, 224, 255}},
+}};
+
+class WheelAndBoardTest : public GameMatchTest, public testing::WithParamInterface<uint64_t> {};
+
+TEST_P(WheelAndBoardTest, PlayRestsTheWheelOnTheFirstSeatAndTheBoardShowsTheFourYards) {
+    // Each seed lets another colour begin; the assertions hold for every one.
+    engine::Random::SetSeed(GetParam());
+    LoadGameScene({SeatKind::Human, SeatKind::Bot, SeatKind::Bot, SeatKind::Bot});
+    engine::Input::TapObject(Named("PlayButton"));
+    auto* wheel = engine::FindObjectOfType<game::RotatingWheel>();
+    ASSERT_NE(wheel, nullptr);
+    const std::array<std::pair<TokenColors, engine::GameObject*>, 4> highlights = {{
+        {TokenColors::RED, wheel->HighlightingOfRedPlayer.get()},
+        {TokenColors::GREEN, wheel->HighlightingOfGreenPlayer.get()},
+        {TokenColors::YELLOW, wheel->HighlightingOfYellowPlayer.get()},
+        {TokenColors::BLUE, wheel->HighlightingOfBluePlayer.get()},
+    }};
+    std::vector<TokenColors> lit;
+    auto rested = [&] {
+        lit.clear();
+        for (const auto& [color, highlight] : highlights) {
+            if (highlight->activeInHierarchy()) {
+                lit.push_back(color);
+            }
+        }
+        return !lit.empty();
+    };
+    ASSERT_TRUE(RunUntil(rested, kLimitSeconds)) << "the wheel never rested";
+    ASSERT_EQ(lit.size(), 1u);
+    // The highlight is drawn: a good part of the wheel looks different without it.
+    Capture();
+    engine::GameObject& highlight =
+        *std::find_if(highlights.begin(), highlights.end(), [&](const auto& entry) {
+             return entry.first == lit.front();
+         })->second;
+    const std::vector<Rgba> lighted = PixelsOver(wheel->gameObject());
+    highlight.SetActive(false);
+    Capture();
+    EXPECT_GT(Differing(lighted, PixelsOver(wheel->gameObject())), lighted.size() / 10);
+    highlight.SetActive(true);
+
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const auto& seat = Controller().TurnOf;
+            return seat && !seat->tokens.empty();
+        },
+        kLimitSeconds))
+        << "the match did not begin";
+    // The lit colour is the colour that plays first.
+    EXPECT_EQ(SeatOnTurn().colorPlayer, lit.front());
+    EXPECT_FALSE(wheel->gameObject().activeInHierarchy());
+
+    Capture();
+    for (const YardColour& yard : kYards) {
+        SCOPED_TRACE(game::ToString(yard.color));
+        EXPECT_TRUE(OffscreenFixture::Near(PixelOf(Named(yard.base), yard.outward), yard.expected,
+                                           kHueTolerance));
+    }
 }
 
-TEST_F(GameMatchTest, Probe) {
-    game::Pause::ShouldPauseWorkNow = false;
-    LoadGameScene({content::SeatKind::Human, content::SeatKind::Human});
+INSTANTIATE_TEST_SUITE_P(Seeds, WheelAndBoardTest, testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+TEST_F(GameMatchTest, AHumanThrowsAndTheDieLandsInsideTheSeatPanelOnTurn) {
+    LoadGameScene({SeatKind::Human, SeatKind::Human});
     StartTheMatch();
-    auto& token = TokenOf(SeatOnTurn().colorPlayer, 0);
-    Dump("yard", token.gameObject());
-    Throw(6);
-    RunSeconds(0.2);
-    Dump("after throw", token.gameObject());
-    token.OnClicked();
-    for (int i = 0; i < 10; ++i) { RunSeconds(0.1); Dump("moving", token.gameObject()); }
-    Throw(3);
-    RunSeconds(0.2);
-    token.OnClicked();
-    for (int i = 0; i < 20; ++i) { RunSeconds(0.1); Dump("moving", token.gameObject()); }
+    game::Player& seat = SeatOnTurn();
+    engine::GameObject& throwButton = ThrowButtonOf(seat);
+    ASSERT_TRUE(RunUntil([&] { return throwButton.activeInHierarchy(); }, kLimitSeconds));
+    const size_t before = LogEntries().size();
+
+    engine::Input::TapObject(throwButton);
+    ASSERT_TRUE(RunUntil([&] { return LoggedAfter(before, "Dice Rolled : "); }, kLimitSeconds));
+
+    auto* die = engine::FindObjectOfType<game::DiceController>();
+    ASSERT_NE(die, nullptr);
+    EXPECT_TRUE(die->gameObject().activeInHierarchy());
+    EXPECT_TRUE(Inside(die->gameObject(), seat.playerHUD->gameObject()));
+    // Drawn there: the die's face is not the panel's picture behind it.
+    Capture();
+    const Rgba onDie = PixelOf(die->gameObject());
+    die->gameObject().SetActive(false);
+    Capture();
+    EXPECT_FALSE(OffscreenFixture::Near(onDie, PixelOf(die->gameObject()), 12))
+        << "nothing of the die is drawn in the panel";
 }
+
+TEST_F(GameMatchTest, ASixBringsTheChosenTokenOntoItsStartSquareAtItsYardSize) {
+    LoadGameScene({SeatKind::Human, SeatKind::Human});
+    StartTheMatch();
+    game::Player& seat = SeatOnTurn();
+    const TokenColors color = seat.colorPlayer;
+    game::TokenController& mover = TokenOf(color, 0);
+    game::TokenController& resting = TokenOf(color, 1);
+    const size_t before = LogEntries().size();
+
+    Throw(6);
+    ASSERT_TRUE(RunUntil([&] { return mover.CanMove; }, kLimitSeconds)) << "no token may move";
+    engine::Input::TapObject(mover.gameObject());
+    ASSERT_TRUE(RunUntilTurnsDecided(1)) << "the move did not end";
+
+    game::Square& start = SquareNamed(TrackAfterStart(color, 0));
+    EXPECT_EQ(mover.CurrentSquare(), &start);
+    EXPECT_TRUE(mover.gameObject().IsChildOf(&start.gameObject()));
+    EXPECT_TRUE(LoggedAfter(before, "Dice Rolled : 6"));
+    EXPECT_TRUE(LoggedAfter(before, " Token Moving ... 1"));
+    EXPECT_TRUE(LoggedAfter(before, "... Token Moved ..."));
+    EXPECT_TRUE(LoggedAfter(before, "reaches the safe zone."));
+    // A six gives another throw; the stripe says so last.
+    EXPECT_NE(CommentOnTheStripe().find("gets a bonus move"), std::string::npos)
+        << CommentOnTheStripe();
+    EXPECT_TRUE(Named("CommentStripe").activeInHierarchy());
+
+    // On its start square the token looks as it does in the yard: same picture, same size.
+    Capture();
+    const std::vector<engine::Vec2> offsets = {{0, 0}, {0, 14}, {14, 0}, {-14, 0}, {0, -14}};
+    for (engine::Vec2 offset : offsets) {
+        SCOPED_TRACE(testing::Message() << "offset " << offset.x << ", " << offset.y);
+        EXPECT_TRUE(OffscreenFixture::Near(PixelOf(mover.gameObject(), offset),
+                                           PixelOf(resting.gameObject(), offset),
+                                           kSameTokenTolerance));
+    }
+}
+
+}  // namespace

@@ -48,6 +48,11 @@ const std::filesystem::path& TestAssets() {
     }()};
     return folder.path;
 }
+Rgba SurfacePixel(const SDL_Surface& shot, int x, int y) {
+    const auto* row = static_cast<const Uint8*>(shot.pixels) + y * shot.pitch;
+    const Uint8* pixel = row + x * 4;  // RGBA32: the bytes in this order
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
 }  // namespace
 
 OffscreenFixture::OffscreenFixture() {
@@ -127,16 +132,18 @@ void OffscreenFixture::Capture() {
 }
 
 Rgba OffscreenFixture::WindowPixel(int x, int y) const {
-    const auto* row = static_cast<const Uint8*>(shot_->pixels) + y * shot_->pitch;
-    const Uint8* pixel = row + x * 4;  // RGBA32: the bytes in this order
-    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+    return SurfacePixel(*shot_, x, y);
 }
 
 Rgba OffscreenFixture::PixelAt(engine::Vec2 canvasPoint) const {
-    auto mapping = engine::ScreenMapping::ForWindow(static_cast<float>(shot_->w),
-                                                    static_cast<float>(shot_->h));
+    return CanvasPixel(*shot_, canvasPoint);
+}
+
+Rgba CanvasPixel(const SDL_Surface& shot, engine::Vec2 canvasPoint) {
+    auto mapping =
+        engine::ScreenMapping::ForWindow(static_cast<float>(shot.w), static_cast<float>(shot.h));
     engine::Vec2 pixel = mapping.CanvasToWindow(canvasPoint);
-    return WindowPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    return SurfacePixel(shot, static_cast<int>(pixel.x), static_cast<int>(pixel.y));
 }
 
 testing::AssertionResult OffscreenFixture::Near(Rgba pixel, Rgba expected, int tolerance) {

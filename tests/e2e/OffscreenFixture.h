@@ -27,6 +27,10 @@ struct Rgba {
 // sound device), with test pictures of plain colours in a folder of their own:
 //   white (100 × 100), white_wide (200 × 100), blue_half (100 × 100, blue at alpha 0.5).
 class OffscreenFixture : public EngineFixture {
+  public:
+    // Each colour channel within `tolerance` of the expected one.
+    static testing::AssertionResult Near(Rgba pixel, Rgba expected, int tolerance = 3);
+
   protected:
     static constexpr int kWidth = 540;
     static constexpr int kHeight = 960;
@@ -55,9 +59,6 @@ class OffscreenFixture : public EngineFixture {
     Rgba WindowPixel(int x, int y) const;
     const SDL_Surface& shot() const { return *shot_; }
 
-    // Each colour channel within `tolerance` of the expected one.
-    static testing::AssertionResult Near(Rgba pixel, Rgba expected, int tolerance = 3);
-
   private:
     std::filesystem::path previousRoot_;
     std::unique_ptr<engine::SdlBackend> sdl_;
@@ -66,6 +67,9 @@ class OffscreenFixture : public EngineFixture {
 };
 
 std::ostream& operator<<(std::ostream& out, const Rgba& pixel);
+
+// The pixel of a window capture at a canvas point (canvas units, origin bottom-left).
+Rgba CanvasPixel(const SDL_Surface& shot, engine::Vec2 canvasPoint);
 
 // A file name in the temporary folder, unique to this test run.
 std::filesystem::path TemporaryFile(const std::string& name);
