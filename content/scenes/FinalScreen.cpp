@@ -41,7 +41,7 @@ FinalScreen BuildFinalScreen() {
     FinalScreen screen;
     screen.root = MakeCanvas("FinalScreen", kSortOrder);
     MakeBackdrop(*screen.root, "Backdrop", "background");
-    MakeLabel(*screen.root, "Title", "Winner!", {0.0f, 760.0f}, {1000.0f, 140.0f}, font::kTitle)
+    MakeLabel(*screen.root, "TitleText", "Winner!", {0.0f, 760.0f}, {1000.0f, 140.0f}, font::kTitle)
         ->fontStyle = engine::FontStyle::Bold;
     MakeImage(*screen.root, "Podium", "podium", kPodiumCentre, kPodiumSize)->raycastTarget = false;
     for (size_t i = 0; i < screen.places.size(); ++i) {

@@ -11,6 +11,7 @@
 #include "content/kit/UiKit.h"
 #include "content/profiles/Profiles.h"
 #include "content/scenes/FinalScreen.h"
+#include "content/scenes/HelpScreen.h"
 #include "content/scenes/PausePanel.h"
 #include "content/scenes/SeatPanel.h"
 #include "content/scenes/WheelView.h"
@@ -18,11 +19,13 @@
 #include "game/core/SettingBots.h"
 #include "game/core/SettingDataAbooutPlayersInTheGameScene.h"
 #include "game/core/SinglePlayerOfflineController.h"
+#include "game/localisation/LocalisedUIText.h"
 #include "game/presentation/Comments.h"
 #include "game/presentation/FinalAnimation.h"
 #include "game/presentation/GameUI_Controller.h"
 #include "game/presentation/InGameLabelHandler.h"
 #include "game/scenes/Pause.h"
+#include "game/scenes/PauseInGameScene.h"
 #include "game/scenes/PauseState.h"
 #include "game/scenes/SettingTimeScale.h"
 #include "game/setup/PlayButton.h"
@@ -35,7 +38,6 @@ using game::TokenColors;
 
 constexpr int kBoardSortOrder = 0;
 constexpr int kHudSortOrder = 5;
-constexpr int kHelpSortOrder = 40;
 // The die is shown at 60 %, so that it fits the die area of a seat panel.
 constexpr engine::Vec2 kDieScale{0.6f, 0.6f};
 constexpr engine::Vec2 kBonusLabelPosition{0.0f, 150.0f};
@@ -148,15 +150,36 @@ void BuildBonusLabel(engine::GameObject& root) {
     auto* badge = root.AddComponent<engine::Image>();
     badge->sprite = engine::Sprite::Load("bonus_badge");
     badge->raycastTarget = false;
-    MakeLabel(root, "Text", "Bonus throw!", {}, {220.0f, 80.0f}, font::kSmall,
-              engine::Alignment::MiddleCenter, palette::kOnButton)
-        ->fontStyle = engine::FontStyle::Bold;
+    engine::Label* text = MakeLabel(root, "Text", "Bonus throw!", {}, {220.0f, 80.0f}, font::kSmall,
+                                    engine::Alignment::MiddleCenter, palette::kOnButton);
+    text->fontStyle = engine::FontStyle::Bold;
+    text->gameObject().AddComponent<game::LocalisedUIText>();
     root.AddComponent<game::InGameLabelHandler>();
 }
 
-// Room for the help screen and its copies of the seat panels; built hidden and empty for now.
-void BuildHelpScreenPlace() {
-    MakeCanvas("HelpScreen", kHelpSortOrder)->SetActive(false);
+// The help button beside the pause button opens the help screen.
+void WireHelp(const GameHud& hud, const HelpScreen& help) {
+    engine::Button* open =
+        MakeButton(*hud.root, "HelpButton", "icon_help", {430.0f, 880.0f}, {100.0f, 100.0f});
+    engine::Ref<engine::GameObject> screen = help.root;
+    open->onClick.AddAuthoredListener([screen] {
+        if (screen) {
+            screen->SetActive(true);
+        }
+    });
+}
+
+// The back key: closes help, leaves the wheel for the menu, opens and closes the pause panel.
+void WireBackKey(const WheelView& wheel, const GameHud& hud, const PausePanel& pause,
+                 const HelpScreen& help) {
+    auto* back = engine::GameObject::Create("BackKey")->AddComponent<game::PauseInGameScene>();
+    back->WheelCanvas = wheel.root;
+    back->BoardCanvas = hud.root;
+    back->HelpCanvas = help.root;
+    back->PausePanel = pause.root;
+    back->PauseButton = hud.pause;
+    back->ContinueButton = pause.resume;
+    back->ButtonForClosingHelp = help.close;
 }
 
 game::PlayerList MakeSeats(const BoardView& board) {
@@ -252,12 +275,17 @@ void BuildGameScene(engine::Scene& /*scene*/) {
     WheelView wheel = BuildWheelView();
     PausePanel pause = BuildPausePanel(*match.timeScale);
     FinalScreen final = BuildFinalScreen();
-    BuildHelpScreenPlace();
+    HelpScreen help = BuildHelpScreen(board.seats, *match.timeScale);
 
     WireSeatCopying(*match.seatCopying, board);
     WireMatch(match, board, hud);
     WireScreens(match, board, hud, pause, final);
     WireWheel(wheel, match, hud);
+    WireHelp(hud, help);
+    WireBackKey(wheel, hud, pause, help);
+    for (engine::GameObject* root : {wheel.root, pause.root, final.root}) {
+        LocaliseKeyLabels(*root);
+    }
 }
 
 }  // namespace content

@@ -18,7 +18,7 @@ PausePanel BuildPausePanel(game::SettingTimeScale& timeScale) {
     pause.root->AddComponent<game::SettingPauseAfterEachFrame>();
     MakeBackdrop(*pause.root, "Dimmer", "", palette::kDim);
     engine::Image* panel = MakeImage(*pause.root, "Panel", "panel", {}, kPanelSize);
-    MakeLabel(panel->gameObject(), "Title", "Paused", {0.0f, 200.0f}, {680.0f, 120.0f},
+    MakeLabel(panel->gameObject(), "TitleText", "Paused", {0.0f, 200.0f}, {680.0f, 120.0f},
               font::kTitle)
         ->fontStyle = engine::FontStyle::Bold;
     pause.resume = MakeButton(panel->gameObject(), "Continue", "icon_continue", {-160.0f, -40.0f},

@@ -64,7 +64,7 @@ WheelView BuildWheelView() {
     view.root = MakeCanvas("WheelView", kSortOrder);
     // The backdrop also keeps taps off the board underneath.
     MakeBackdrop(*view.root, "Backdrop", "background");
-    MakeLabel(*view.root, "Title", "Who goes first?", {0.0f, 820.0f}, {1000.0f, 120.0f},
+    MakeLabel(*view.root, "TitleText", "Who goes first?", {0.0f, 820.0f}, {1000.0f, 120.0f},
               font::kTitle)
         ->fontStyle = engine::FontStyle::Bold;
     view.wheel = AddWheel(*view.root);
@@ -73,7 +73,7 @@ WheelView BuildWheelView() {
     pointer->raycastTarget = false;
     view.playButton = AddPlayButton(*view.root);
     view.wheel->PlayButton = &view.playButton->gameObject();
-    MakeLabel(*view.root, "Hint", "Spin the wheel to see who starts", {0.0f, -760.0f},
+    MakeLabel(*view.root, "HintText", "Spin the wheel to see who starts", {0.0f, -760.0f},
               {1000.0f, 80.0f}, font::kBody);
     return view;
 }
