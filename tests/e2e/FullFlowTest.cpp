@@ -72,14 +72,7 @@ class FullFlowTest : public testing_support::GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        engine::SdlBackendSettings settings;
-        settings.window.offscreen = true;
-        settings.window.width = 540;
-        settings.window.height = 960;
-        settings.iconPicture.clear();
-        sdl_ = std::make_unique<engine::SdlBackend>(settings);
+        sdl_ = testing_support::OpenOffscreenBackend(540, 960);
         settingsFile_ = testing_support::TemporaryFile(
             std::string("flow-") + testing::UnitTest::GetInstance()->current_test_info()->name() +
             ".json");

@@ -42,14 +42,7 @@ class GameMatchTest : public testing_support::MatchSceneFixture {
   protected:
     void SetUp() override {
         MatchSceneFixture::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        engine::SdlBackendSettings settings;
-        settings.window.offscreen = true;
-        settings.window.width = 540;
-        settings.window.height = 960;
-        settings.iconPicture.clear();
-        sdl_ = std::make_unique<engine::SdlBackend>(settings);
+        sdl_ = testing_support::OpenOffscreenBackend(540, 960);
         // Play's real-time freezes only let a person read the die and the comments.
         game::Pause::ShouldPauseWorkNow = false;
     }

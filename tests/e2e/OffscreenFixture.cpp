@@ -55,11 +55,19 @@ Rgba SurfacePixel(const SDL_Surface& shot, int x, int y) {
 }
 }  // namespace
 
-OffscreenFixture::OffscreenFixture() {
+std::unique_ptr<engine::SdlBackend> OpenOffscreenBackend(int width, int height) {
     // Without a display and without sound, whoever runs the tests (ctest sets them too).
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::SdlBackendSettings settings;
+    settings.window.offscreen = true;
+    settings.window.width = width;
+    settings.window.height = height;
+    settings.iconPicture.clear();
+    return std::make_unique<engine::SdlBackend>(settings);
 }
+
+OffscreenFixture::OffscreenFixture() = default;
 
 void OffscreenFixture::SetUp() {
     EngineFixture::SetUp();
@@ -79,12 +87,7 @@ void OffscreenFixture::TearDown() {
 
 void OffscreenFixture::OpenWindow(int width, int height) {
     sdl_.reset();
-    engine::SdlBackendSettings settings;
-    settings.window.offscreen = true;
-    settings.window.width = width;
-    settings.window.height = height;
-    settings.iconPicture.clear();
-    sdl_ = std::make_unique<engine::SdlBackend>(settings);
+    sdl_ = OpenOffscreenBackend(width, height);
 }
 
 engine::GameObject* OffscreenFixture::Canvas() {

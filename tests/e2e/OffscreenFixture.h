@@ -74,4 +74,7 @@ Rgba CanvasPixel(const SDL_Surface& shot, engine::Vec2 canvasPoint);
 // A file name in the temporary folder, unique to this test run.
 std::filesystem::path TemporaryFile(const std::string& name);
 
+// An SDL backend drawing into SDL's offscreen window of this size, with no sound device.
+std::unique_ptr<engine::SdlBackend> OpenOffscreenBackend(int width, int height);
+
 }  // namespace testing_support

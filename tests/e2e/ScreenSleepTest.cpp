@@ -6,7 +6,7 @@
 namespace {
 
 class ScreenSleepTest : public testing_support::OffscreenFixture {
-protected:
+  protected:
     void TearDown() override {
         engine::Platform::SetScreenSleepEnabled(true);
         OffscreenFixture::TearDown();
