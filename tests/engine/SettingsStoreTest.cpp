@@ -68,17 +68,28 @@ TEST_F(SettingsStoreTest, ChangesAreWrittenAtTheEndOfTheFrameAndSurviveARestart)
     EXPECT_EQ(store().GetString("Player_ProfileName"), "Ada \"the\" Great");
 }
 
-TEST_F(SettingsStoreTest, SeveralChangesInOneFrameMakeOneWrite) {
+TEST_F(SettingsStoreTest, AFrameWritesOnlyWhenSomethingChanged) {
     store().Open(file);
     store().SetInt("a", 1);
+    store().SetString("b", "text");
+    store().SetInt("a", 2);
     Frame();
-    auto firstWrite = fs::last_write_time(file);
-    std::string before = ReadFile(file);
+    store().Open(file);
+    EXPECT_EQ(store().GetInt("a"), 2) << "the frame's last value is written";
+    EXPECT_EQ(store().GetString("b"), "text");
+
+    // A marker the store would overwrite if it wrote again.
+    const std::string marker = "{\"marker\": 1}\n";
+    std::ofstream(file) << marker;
     Frame();
-    EXPECT_EQ(fs::last_write_time(file), firstWrite) << "an unchanged store is not rewritten";
-    store().SetInt("a", 1);
+    store().SetInt("a", 2);
     EXPECT_FALSE(store().dirty()) << "writing the same value changes nothing";
-    EXPECT_EQ(ReadFile(file), before);
+    Frame();
+    EXPECT_EQ(ReadFile(file), marker) << "an unchanged store is not rewritten";
+
+    store().SetInt("a", 3);
+    Frame();
+    EXPECT_NE(ReadFile(file), marker);
 }
 
 TEST_F(SettingsStoreTest, FocusLossAndQuitWriteAtOnce) {
