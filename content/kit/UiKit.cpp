@@ -4,6 +4,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "game/localisation/LocalisedUIText.h"
+#include "game/scenes/SettingTimeScale.h"
 
 namespace content {
 
@@ -105,6 +106,15 @@ engine::InputField* MakeInputField(engine::GameObject& parent, const std::string
     field->placeholder = hint;
     field->SetCharacterLimit(characterLimit);
     return field;
+}
+
+void UnfreezeWhenPressed(engine::Button& button, game::SettingTimeScale& timeScale) {
+    engine::Ref<game::SettingTimeScale> unfreezing = &timeScale;
+    button.onClick.AddAuthoredListener([unfreezing] {
+        if (unfreezing) {
+            unfreezing->SetTimeScale(1.0f);
+        }
+    });
 }
 
 void LocaliseKeyLabels(engine::GameObject& root) {

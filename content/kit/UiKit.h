@@ -11,6 +11,10 @@
 #include "engine/canvas/Toggle.h"
 #include "engine/core/GameObject.h"
 
+namespace game {
+class SettingTimeScale;
+}
+
 // Building blocks for scene builders: every screen is put together from these, so the look
 // (pictures, colours, font sizes) is decided in one place.
 namespace content {
@@ -72,6 +76,10 @@ engine::Toggle* MakeToggle(engine::GameObject& parent, const std::string& name,
 engine::InputField* MakeInputField(engine::GameObject& parent, const std::string& name,
                                    engine::Vec2 position, engine::Vec2 size,
                                    const std::string& placeholder, int characterLimit);
+
+// Pressing the button lets play go on again (time scale 1) through the scene's time-scale
+// component: a frozen panel's way out.
+void UnfreezeWhenPressed(engine::Button& button, game::SettingTimeScale& timeScale);
 
 // Lets every plain label below `root` whose object is named "...Text" show the translation of
 // its text: such labels hold localisation keys, while names a player typed live in labels

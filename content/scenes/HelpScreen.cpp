@@ -5,7 +5,6 @@
 #include "content/kit/UiKit.h"
 #include "game/presentation/PlayerHUD.h"
 #include "game/scenes/SettingPauseAfterEachFrame.h"
-#include "game/scenes/SettingTimeScale.h"
 #include "game/tutorial/InitializingPlayerHUDOnHelpScreenOnGameScene.h"
 
 namespace content {
@@ -66,15 +65,12 @@ HelpScreen BuildHelpScreen(const std::array<SeatPanel, 4>& seats,
     help.close = MakeButton(*help.root, "ButtonForClosingHelp", "icon_close", {0.0f, -700.0f},
                             {150.0f, 150.0f});
     engine::Ref<engine::GameObject> screen = help.root;
-    engine::Ref<game::SettingTimeScale> unfreezing = &timeScale;
-    help.close->onClick.AddAuthoredListener([screen, unfreezing] {
+    help.close->onClick.AddAuthoredListener([screen] {
         if (screen) {
             screen->SetActive(false);
         }
-        if (unfreezing) {
-            unfreezing->SetTimeScale(1.0f);
-        }
     });
+    UnfreezeWhenPressed(*help.close, timeScale);
     LocaliseKeyLabels(*help.root);
     help.root->SetActive(false);
     return help;

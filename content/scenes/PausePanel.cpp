@@ -2,7 +2,6 @@
 
 #include "content/kit/UiKit.h"
 #include "game/scenes/SettingPauseAfterEachFrame.h"
-#include "game/scenes/SettingTimeScale.h"
 
 namespace content {
 
@@ -23,12 +22,7 @@ PausePanel BuildPausePanel(game::SettingTimeScale& timeScale) {
         ->fontStyle = engine::FontStyle::Bold;
     pause.resume = MakeButton(panel->gameObject(), "Continue", "icon_continue", {-160.0f, -40.0f},
                               kButtonSize);
-    engine::Ref<game::SettingTimeScale> unfreezing = &timeScale;
-    pause.resume->onClick.AddAuthoredListener([unfreezing] {
-        if (unfreezing) {
-            unfreezing->SetTimeScale(1.0f);
-        }
-    });
+    UnfreezeWhenPressed(*pause.resume, timeScale);
     MakeLabel(panel->gameObject(), "ContinueText", "Continue", {-160.0f, -200.0f}, {300.0f, 70.0f},
               font::kBody);
     pause.home =
