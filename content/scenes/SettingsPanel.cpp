@@ -1,0 +1,62 @@
+#include "content/scenes/SettingsPanel.h"
+
+#include "content/kit/UiKit.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+// A row of the settings panel: its key label on the left, its switch on the right.
+void MakeSettingsRowLabel(GameObject& panel, const std::string& name, const std::string& key,
+                          float y) {
+    MakeLabel(panel, name, key, {-150.0f, y}, {440.0f, 90.0f}, font::kHeading,
+              engine::Alignment::MiddleLeft);
+}
+
+// A switch drawn as the toggle pictures that a component flips by code.
+engine::Button* MakePictureSwitch(const Look& look, GameObject& panel, const std::string& name,
+                                  float y) {
+    return MakeIconButton(look, panel, name, "toggle_on", {250.0f, y}, {176.0f, 100.0f});
+}
+}  // namespace
+
+SettingsPanel BuildSettingsPanel(const Look& look) {
+    constexpr Vec2 kPanelSize{860.0f, 960.0f};
+    SettingsPanel settings;
+    settings.popUp = MakePopUp("SettingsPanel", kPopUpSortOrder, kPanelSize);
+    GameObject& panel = *settings.popUp.panel;
+    MakeTitle(panel, "SettingsText", "Settings", {0.0f, 360.0f}, {640.0f, 110.0f});
+
+    MakeSettingsRowLabel(panel, "MusicText", "Music", 180.0f);
+    settings.music = MakeToggle(panel, "MusicToggle", {250.0f, 180.0f}, {176.0f, 100.0f}, true);
+
+    MakeSettingsRowLabel(panel, "SoundEffectsText", "Sound effects", 20.0f);
+    engine::Button* sound = MakePictureSwitch(look, panel, "SoundSwitch", 20.0f);
+    settings.soundSwitch = sound->gameObject().GetComponent<engine::Image>();
+
+    MakeSettingsRowLabel(panel, "CommentaryText", "Commentary", -140.0f);
+    engine::Button* commentary = MakePictureSwitch(look, panel, "CommentarySwitch", -140.0f);
+    settings.commentary =
+        commentary->gameObject().AddComponent<game::ButtonWithDifferentFunctional>();
+    engine::Ref<engine::Image> commentaryPicture =
+        commentary->gameObject().GetComponent<engine::Image>();
+    auto showCommentary = [commentaryPicture](const char* picture) {
+        return [commentaryPicture, sprite = engine::Sprite::Load(picture)] {
+            if (commentaryPicture) {
+                commentaryPicture->sprite = sprite;
+            }
+        };
+    };
+    // Odd presses switch the commentary off, even ones on again.
+    settings.commentary->OnClickIfOddTime.AddAuthoredListener(showCommentary("toggle_off"));
+    settings.commentary->OnClickIfEvenTime.AddAuthoredListener(showCommentary("toggle_on"));
+
+    settings.back = MakeTextButton(look, panel, "BackButton", kOrange, {0.0f, -340.0f},
+                                   {400.0f, 160.0f}, "Back", "icon_back");
+    settings.popUp.root->SetActive(false);
+    return settings;
+}
+
+}  // namespace content

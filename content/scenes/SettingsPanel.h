@@ -1,0 +1,22 @@
+#pragma once
+
+#include "content/scenes/MenuKit.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Toggle.h"
+#include "game/ui/ButtonWithDifferentFunctional.h"
+
+namespace content {
+
+struct SettingsPanel {
+    PopUp popUp;
+    engine::Toggle* music = nullptr;
+    engine::Image* soundSwitch = nullptr;
+    game::ButtonWithDifferentFunctional* commentary = nullptr;
+    engine::Button* back = nullptr;
+};
+
+// The settings pop-up "SettingsPanel": music, sound effects and commentary switches and a Back
+// button. Built hidden.
+SettingsPanel BuildSettingsPanel(const Look& look);
+
+}  // namespace content
