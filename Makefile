@@ -25,7 +25,7 @@ play: build
 	fi
 
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure --no-label-summary -j $(JOBS)
 
 bench: build
 	./$(BUILD)/bench/homeward_bench

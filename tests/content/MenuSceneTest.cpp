@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "TemporaryPath.h"
 #include "content/profiles/Profiles.h"
 #include "content/scenes/MenuScene.h"
 #include "engine/canvas/Button.h"
@@ -34,11 +35,9 @@ class MenuSceneTest : public testing_support::GameFixture {
     void SetUp() override {
         GameFixture::SetUp();
         game::DeviceLanguageSource::SetOverride(game::DeviceLanguage::English);
-        settingsFile =
-            fs::temp_directory_path() /
-            ("homeward-menu-" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             ".json");
+        settingsFile = testing_support::TemporaryPath(
+            "menu-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+            ".json");
         fs::remove(settingsFile);
         StartProcess();
     }

@@ -73,7 +73,7 @@ class FullFlowTest : public testing_support::GameFixture {
     void SetUp() override {
         GameFixture::SetUp();
         sdl_ = testing_support::OpenOffscreenBackend(540, 960);
-        settingsFile_ = testing_support::TemporaryFile(
+        settingsFile_ = testing_support::TemporaryPath(
             std::string("flow-") + testing::UnitTest::GetInstance()->current_test_info()->name() +
             ".json");
         fs::remove(settingsFile_);

@@ -1,7 +1,5 @@
 #include "OffscreenFixture.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
@@ -35,8 +33,7 @@ struct TemporaryFolder {
 // Made once per test run: the test pictures, and the game's fonts beside them.
 const std::filesystem::path& TestAssets() {
     static const TemporaryFolder folder{[] {
-        auto root = std::filesystem::temp_directory_path() /
-                    ("homeward-e2e-assets-" + std::to_string(getpid()));
+        auto root = TemporaryPath("e2e-assets");
         std::filesystem::create_directories(root / "pictures");
         std::filesystem::copy(engine::Resources::Root() / "fonts", root / "fonts",
                               std::filesystem::copy_options::recursive |
@@ -157,11 +154,6 @@ testing::AssertionResult OffscreenFixture::Near(Rgba pixel, Rgba expected, int t
     }
     return testing::AssertionFailure()
            << "the pixel is " << pixel << ", not within " << tolerance << " of " << expected;
-}
-
-std::filesystem::path TemporaryFile(const std::string& name) {
-    return std::filesystem::temp_directory_path() /
-           ("homeward-e2e-" + std::to_string(getpid()) + "-" + name);
 }
 
 std::ostream& operator<<(std::ostream& out, const Rgba& pixel) {

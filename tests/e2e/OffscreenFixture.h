@@ -7,6 +7,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "TemporaryPath.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/canvas/Color.h"
 #include "engine/canvas/Image.h"
@@ -70,9 +71,6 @@ std::ostream& operator<<(std::ostream& out, const Rgba& pixel);
 
 // The pixel of a window capture at a canvas point (canvas units, origin bottom-left).
 Rgba CanvasPixel(const SDL_Surface& shot, engine::Vec2 canvasPoint);
-
-// A file name in the temporary folder, unique to this test run.
-std::filesystem::path TemporaryFile(const std::string& name);
 
 // An SDL backend drawing into SDL's offscreen window of this size, with no sound device.
 std::unique_ptr<engine::SdlBackend> OpenOffscreenBackend(int width, int height);

@@ -41,7 +41,7 @@ Outcome RunProgram(const std::vector<std::string>& arguments) {
 }
 
 std::filesystem::path WriteScript(const std::string& name, const std::string& text) {
-    auto file = testing_support::TemporaryFile(name);
+    auto file = testing_support::TemporaryPath(name);
     std::ofstream(file) << text;
     return file;
 }
@@ -108,7 +108,7 @@ TEST(ProgramTest, ScriptErrorsExitNonZeroNamingFileAndLine) {
 }
 
 TEST(ProgramTest, SimulateReportsTheSameMatchesForTheSameSeedAndTracesThem) {
-    auto trace = testing_support::TemporaryFile("simulate.jsonl");
+    auto trace = testing_support::TemporaryPath("simulate.jsonl");
     const std::vector<std::string> arguments{"--simulate", "2",      "--seats",
                                              "bot,bot",    "--seed", "4"};
     std::vector<std::string> traced = arguments;
@@ -140,7 +140,7 @@ TEST(ProgramTest, ScriptPressesPlayAndTheMatchStarts) {
 }
 
 TEST(ProgramTest, ScreenshotWritesThePictureOfTheWheelView) {
-    auto file = testing_support::TemporaryFile("wheel.png");
+    auto file = testing_support::TemporaryPath("wheel.png");
     Outcome outcome = RunProgram(
         {"--scene", "Game", "--screenshot", file.string(), "--at", "0.5", "--size", "540x960"});
     ASSERT_EQ(outcome.status, 0) << outcome.output;

@@ -138,7 +138,7 @@ TEST_F(ScriptRunnerTest, BackIsTheBackKey) {
 }
 
 TEST_F(ScriptRunnerTest, ScreenshotCommandWritesTheFrameAsPng) {
-    auto file = testing_support::TemporaryFile("script-shot.png");
+    auto file = testing_support::TemporaryPath("script-shot.png");
     Run("wait 0.1\nscreenshot " + file.string() + "\n");
     engine::SurfacePtr written(IMG_Load(file.c_str()));
     ASSERT_TRUE(written) << IMG_GetError();

@@ -80,7 +80,7 @@ TEST_F(SdlMixerTest, ManyVoicesOverlapBeyondTheFirstChannels) {
 }
 
 TEST_F(SdlMixerTest, AClipThatCannotBeDecodedIsLoggedAndGivesAnEndedVoice) {
-    auto file = testing_support::TemporaryFile("not-a-sound.ogg");
+    auto file = testing_support::TemporaryPath("not-a-sound.ogg");
     std::ofstream(file) << "not a sound";
     auto broken = std::make_shared<engine::AudioClip>("broken", file, 44100, 44100);
     engine::VoiceId voice = mixer->Start({broken, "Speaker", false, true, 1.0f});

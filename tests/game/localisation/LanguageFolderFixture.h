@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../ui/UiFixture.h"
+#include "TemporaryPath.h"
 #include "engine/io/Resources.h"
 #include "game/localisation/Localisation.h"
 
@@ -21,9 +22,8 @@ class LanguageFolderFixture : public testing_support::UiFixture {
     void SetUp() override {
         UiFixture::SetUp();
         shippedRoot_ = engine::Resources::Root();
-        root_ = std::filesystem::temp_directory_path() /
-                ("homeward-l10n-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root_ = testing_support::TemporaryPath(
+            "l10n-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "languages");
         engine::Resources::SetRoot(root_);

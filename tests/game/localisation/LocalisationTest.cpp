@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "TemporaryPath.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "game/localisation/DeviceLanguageSource.h"
@@ -51,9 +52,9 @@ class LocalisationTest : public testing_support::EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         shippedRoot = engine::Resources::Root();
-        root = fs::temp_directory_path() /
-               ("homeward-localisation-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root = testing_support::TemporaryPath(
+            "localisation-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(root / "languages");
         engine::Resources::SetRoot(root);
         WriteLanguage("English", kEnglish);

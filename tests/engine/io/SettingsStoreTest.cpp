@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "EngineFixture.h"
+#include "TemporaryPath.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/SettingsStore.h"
 
@@ -25,10 +26,9 @@ class SettingsStoreTest : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        folder = fs::temp_directory_path() /
-                 ("homeward-settings-" +
-                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = testing_support::TemporaryPath(
+            std::string("settings-") +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         file = folder / "settings.json";

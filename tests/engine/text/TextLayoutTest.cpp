@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "TemporaryPath.h"
 #include "engine/io/Resources.h"
 #include "engine/text/FontCache.h"
 #include "engine/text/TextLayout.h"
@@ -160,7 +161,7 @@ TEST_F(TextLayoutTest, AWordWiderThanTheLineIsBrokenBetweenCharacters) {
 
 TEST_F(TextLayoutTest, WithoutAReadableFontTextIsMeasuredApproximatelyAndThatIsLoggedOnce) {
     namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / "homeward-text-without-font";
+    fs::path root = testing_support::TemporaryPath("text-without-font");
     fs::create_directories(root / "fonts");
     std::ofstream(root / "fonts" / "ui.ttf") << "not a font";
     fs::path shippedRoot = engine::Resources::Root();

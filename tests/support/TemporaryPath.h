@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace testing_support {
+
+// A path in the system's temporary folder that no other test process uses: the name carries the
+// process id, so tests run side by side (one process each, or several builds at once) never share
+// a file or folder.
+std::filesystem::path TemporaryPath(const std::string& name);
+
+}  // namespace testing_support
