@@ -92,10 +92,22 @@ size_t HeadlessMixer::ActiveVoicesOf(const std::string& clip) const {
         }));
 }
 
+void HeadlessMixer::KeepEvents(size_t limit) {
+    eventLimit_ = limit;
+    DropOldestBeyondLimit();
+}
+
+void HeadlessMixer::DropOldestBeyondLimit() {
+    while (events_.size() > eventLimit_) {
+        events_.pop_front();
+    }
+}
+
 void HeadlessMixer::Record(const Voice& voice, MixerEvent::Kind kind) {
     const VoiceRequest& request = voice.request;
     events_.push_back({Time::realtimeSinceStartup(), request.clip ? request.clip->name() : "",
                        request.sourceName, kind, request.loop, request.volume});
+    DropOldestBeyondLimit();
 }
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/audio/Mixer.h"
 
@@ -22,9 +23,12 @@ struct MixerEvent {
 };
 
 // A mixer without a sound device: it keeps voices on the real clock, ends those whose clip has
-// run out, and records every start, stop, pause and resume so tests can read what was heard.
+// run out, and records the latest starts, stops, pauses and resumes so tests can read what was
+// heard. The record is bounded, so a long headless run does not grow it for ever.
 class HeadlessMixer : public Mixer {
   public:
+    static constexpr size_t kDefaultEventLimit = 4096;
+
     // Installs a fresh headless mixer and returns it.
     static HeadlessMixer& InstallNew();
 
@@ -37,9 +41,12 @@ class HeadlessMixer : public Mixer {
     double Position(VoiceId voice) const override;
     void Update(double realNow) override;
 
-    const std::vector<MixerEvent>& events() const { return events_; }
+    // The latest events, oldest first.
+    const std::deque<MixerEvent>& events() const { return events_; }
     void ClearEvents() { events_.clear(); }
-    // Events of one kind for one clip.
+    // How many of the latest events the record keeps; the oldest go first.
+    void KeepEvents(size_t limit);
+    // Recorded events of one kind for one clip.
     size_t Count(MixerEvent::Kind kind, const std::string& clip) const;
     // Active voices playing `clip`, paused ones included.
     size_t ActiveVoicesOf(const std::string& clip) const;
@@ -52,11 +59,13 @@ class HeadlessMixer : public Mixer {
     };
 
     void Record(const Voice& voice, MixerEvent::Kind kind);
+    void DropOldestBeyondLimit();
     // Moves a voice on by `seconds`; false once a clip without looping has run out.
     static bool Advance(Voice& voice, double seconds);
 
     std::map<VoiceId, Voice> voices_;
-    std::vector<MixerEvent> events_;
+    std::deque<MixerEvent> events_;
+    size_t eventLimit_ = kDefaultEventLimit;
     std::optional<double> lastUpdate_;
 };
 

@@ -169,6 +169,29 @@ TEST_F(AudioTest, OneShotsOverlapAndStopWithTheSource) {
     EXPECT_EQ(mixer->ActiveVoicesOf("second"), 0u);
 }
 
+TEST_F(AudioTest, TheRecordKeepsOnlyTheLatestEventsUnlessAskedForMore) {
+    AudioSource* source = MakeSource("Speaker", nullptr);
+    auto playOneShots = [&](size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            source->PlayOneShot(second, static_cast<float>(i % 100) / 100.0f);
+        }
+    };
+    const size_t limit = HeadlessMixer::kDefaultEventLimit;
+    playOneShots(limit + 10);
+    ASSERT_EQ(mixer->events().size(), limit) << "a long run does not grow the record for ever";
+    EXPECT_FLOAT_EQ(mixer->events().back().volume, static_cast<float>((limit + 9) % 100) / 100.0f)
+        << "the newest event is kept";
+    EXPECT_FLOAT_EQ(mixer->events().front().volume, static_cast<float>(10 % 100) / 100.0f)
+        << "the oldest ones are dropped first";
+
+    mixer->ClearEvents();
+    mixer->KeepEvents(limit * 2);
+    playOneShots(limit + 10);
+    EXPECT_EQ(mixer->events().size(), limit + 10) << "a test may ask for a longer record";
+    mixer->KeepEvents(5);
+    EXPECT_EQ(mixer->events().size(), 5u) << "a shorter limit drops the oldest at once";
+}
+
 TEST_F(AudioTest, OneShotWithoutClipIsAWarning) {
     AudioSource* source = MakeSource("Speaker", second);
     source->PlayOneShot(nullptr);
