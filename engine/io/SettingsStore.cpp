@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -12,6 +13,26 @@
 #include "engine/io/AtomicFile.h"
 
 namespace engine {
+
+namespace {
+// The value as the store's integer, or none when it is no whole number or does not fit.
+std::optional<int> StoredInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        auto number = value.get<uint64_t>();
+        return number <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                   ? std::optional<int>(static_cast<int>(number))
+                   : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        auto number = value.get<int64_t>();
+        return number >= std::numeric_limits<int>::min() &&
+                       number <= std::numeric_limits<int>::max()
+                   ? std::optional<int>(static_cast<int>(number))
+                   : std::nullopt;
+    }
+    return std::nullopt;
+}
+}  // namespace
 
 SettingsStore& SettingsStore::Instance() {
     static SettingsStore store;
@@ -62,12 +83,13 @@ void SettingsStore::Load() {
         return;
     }
     for (const auto& [key, value] : document.items()) {
-        if (value.is_number_integer()) {
-            values_[key] = value.get<int>();
+        if (auto number = StoredInt(value)) {
+            values_[key] = *number;
         } else if (value.is_string()) {
             values_[key] = value.get<std::string>();
         } else {
-            LogWarning("Settings key '" + key + "' holds neither a number nor a text; ignored");
+            LogWarning("Settings key '" + key +
+                       "' holds neither a whole number the store can keep nor a text; ignored");
         }
     }
 }

@@ -130,6 +130,38 @@ TEST_F(SettingsStoreTest, AMalformedFileIsLoggedMovedAsideAndTheStoreStartsEmpty
     EXPECT_TRUE(store().firstRun());
 }
 
+TEST_F(SettingsStoreTest, ValuesOfTheWrongTypeOrOutOfRangeAreIgnoredWithAWarning) {
+    struct Case {
+        const char* json;  // the value as written in the file
+        bool kept;
+        int reads;  // GetInt, or 0 for an ignored value
+    };
+    const Case cases[] = {
+        {"1", true, 1},
+        {"-7", true, -7},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483648},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
+        {"1099511627777", false, 0},  // 2^40 + 1: truncated it would read 1
+        {"18446744073709551615", false, 0},
+        {"1.5", false, 0},
+        {"true", false, 0},
+        {"null", false, 0},
+        {"[1]", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        engine::Logger::Instance().ClearCapture();
+        std::ofstream(file) << "{\"Seat1_IsBot\": " << c.json << ", \"Other\": 3}\n";
+        store().Open(file);
+        EXPECT_EQ(store().HasKey("Seat1_IsBot"), c.kept);
+        EXPECT_EQ(store().GetInt("Seat1_IsBot"), c.reads);
+        EXPECT_EQ(store().GetInt("Other"), 3) << "the other keys still load";
+        EXPECT_EQ(Logged("Settings key 'Seat1_IsBot'", engine::LogLevel::Warning), !c.kept);
+    }
+}
+
 TEST_F(SettingsStoreTest, AFailedWriteIsReportedOnceAndRetried) {
     fs::path blocked = folder / "blocked";
     fs::create_directories(blocked / "settings.json.tmp");  // a folder where the temp file goes
