@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "content/profiles/Seating.h"
+
 namespace {
 // Stores an option's value, or returns what is wrong with it.
 using Apply = std::function<std::optional<std::string>(const std::string&, LaunchOptions&)>;
@@ -50,8 +52,8 @@ std::optional<std::string> ReadSeats(const std::string& value, LaunchOptions& op
     std::string seat;
     options.seats.clear();
     while (std::getline(list, seat, ',')) {
-        if (seat != "human" && seat != "bot") {
-            return "takes seats 'human' or 'bot' separated by commas, not '" + seat + "'";
+        if (!content::SeatKindNamed(seat)) {
+            return "takes seats 'human', 'bot' or 'smart' separated by commas, not '" + seat + "'";
         }
         options.seats.push_back(seat);
     }
@@ -100,7 +102,9 @@ Apply Switch(bool LaunchOptions::*field) {
 const std::vector<OptionForm>& Forms() {
     static const std::vector<OptionForm> forms{
         {"--scene", "NAME", "start at this scene of the build order", Name(&LaunchOptions::scene)},
-        {"--seats", "LIST", "the seats, 2 to 4 of human and bot: human,bot,bot,bot", ReadSeats},
+        {"--seats", "LIST",
+         "the seats, 2 to 4 of human, bot and smart (the stronger bot): human,bot,smart",
+         ReadSeats},
         {"--simulate", "N", "play N bot matches without a window, as fast as possible",
          [](const std::string& value, LaunchOptions& options) -> std::optional<std::string> {
              options.simulate = WholeNumber<int>(value);

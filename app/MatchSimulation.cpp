@@ -46,7 +46,7 @@ int MatchSimulation::Run() {
 
 std::optional<std::string> MatchSimulation::Refusal() const {
     for (const std::string& seat : options_.seats) {
-        if (seat != "bot") {
+        if (seat != "bot" && seat != "smart") {
             return std::string("--simulate plays bot seats only: --seats lists '") + seat + "'";
         }
     }

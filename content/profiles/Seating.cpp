@@ -12,6 +12,9 @@ std::optional<SeatKind> SeatKindNamed(const std::string& name) {
     if (name == "bot") {
         return SeatKind::Bot;
     }
+    if (name == "smart") {
+        return SeatKind::Smart;
+    }
     return std::nullopt;
 }
 
@@ -31,6 +34,7 @@ void SeatTheMatch(const std::vector<SeatKind>& seats) {
                                                    false));
         } else {
             record.CopyFrom(*bots[botsSeated++ % bots.size()]);
+            record.IsSmartBot = seats[i] == SeatKind::Smart;
         }
     }
     game::GameConfig::NumberOfPlayers = static_cast<int32_t>(humansSeated);

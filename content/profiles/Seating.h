@@ -6,9 +6,10 @@
 
 namespace content {
 
-enum class SeatKind { Human, Bot };
+// Smart: a bot of the stronger kind, picking its moves by priorities.
+enum class SeatKind { Human, Bot, Smart };
 
-// "human" or "bot"; none for anything else.
+// "human", "bot" or "smart"; none for anything else.
 std::optional<SeatKind> SeatKindNamed(const std::string& name);
 
 // Seats the next match without the menu: the seat records in seat order (RED, GREEN, YELLOW,

@@ -202,11 +202,13 @@ void WireSeatCopying(game::SettingDataAbooutPlayersInTheGameScene& copying,
     copying.SpriteOfPlayer = engine::Sprite::Load(kPlaceholderAvatar);
     copying.PlayerIcon = engine::Sprite::Load(kHumanIcon);
     copying.BotIcon = engine::Sprite::Load(kBotIcon);
+    copying.SmartBotIcon = engine::Sprite::Load(kSmartBotIcon);
 }
 
 void WireMatch(const MatchManager& match, const BoardView& board, const GameHud& hud) {
     game::PlayerList players = MakeSeats(board);
     match.settingBots->BotIcon = engine::Sprite::Load(kBotIcon);
+    match.settingBots->SmartBotIcon = engine::Sprite::Load(kSmartBotIcon);
 
     game::SinglePlayerOfflineController& controller = *match.controller;
     controller.tokenTemplate = MakeTokenTemplate();

@@ -24,6 +24,7 @@ struct SeatPanel {
 inline constexpr const char* kPlaceholderAvatar = "avatar_placeholder";
 inline constexpr const char* kHumanIcon = "icon_human";
 inline constexpr const char* kBotIcon = "icon_bot";
+inline constexpr const char* kSmartBotIcon = "icon_smart_bot";
 
 // The panel of one seat, "Player_HUD (number)", centred at `position`: its picture in the
 // seat's colour, the profile group (avatar, name, human-or-bot icon), the turn indicator, the

@@ -66,10 +66,22 @@ double Share(int count, int total) {
     return total == 0 ? 0.0 : 100.0 * count / total;
 }
 
+const char* SeatName(SeatKind seat) {
+    switch (seat) {
+        case SeatKind::Human:
+            return "human";
+        case SeatKind::Bot:
+            return "bot";
+        case SeatKind::Smart:
+            return "smart";
+    }
+    return "bot";
+}
+
 std::string SeatNames(const std::vector<SeatKind>& seats) {
     std::string names;
     for (SeatKind seat : seats) {
-        names += (names.empty() ? "" : ", ") + std::string(seat == SeatKind::Bot ? "bot" : "human");
+        names += (names.empty() ? "" : ", ") + std::string(SeatName(seat));
     }
     return names;
 }

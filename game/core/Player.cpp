@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "game/board/TokenController.h"
 #include "game/core/EventManager.h"
+#include "game/core/SmartBotChoice.h"
 #include "game/presentation/PlayerHUD.h"
 
 namespace game {
@@ -27,6 +28,11 @@ void Player::EnableHUDPanel() {
 
 void Player::SetBot(int32_t /*botIndex*/) {
     isBot_ = true;
+}
+
+void Player::SetSmartBot() {
+    SetBot(0);
+    isSmartBot_ = true;
 }
 
 void Player::SetName(const std::string& /*nameStr*/) {}
@@ -63,9 +69,12 @@ std::vector<TokenController*> Player::MarkMovableTokens(int32_t MoveValue) {
     return candidates;
 }
 
-TokenController* Player::BotChoice(const std::vector<TokenController*>& candidates) {
+TokenController* Player::BotChoice(const std::vector<TokenController*>& candidates) const {
     if (candidates.size() == 1) {
         return candidates.front();
+    }
+    if (isSmartBot_) {
+        return SmartBotChoice::Choose(candidates);
     }
     return candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
 }

@@ -27,6 +27,8 @@ class Player {
     std::vector<engine::Ref<TokenController>> tokens;
 
     bool IsBot() const { return isBot_; }
+    // A bot that picks by priorities (the stronger kind) instead of uniformly.
+    bool IsSmartBot() const { return isBot_ && isSmartBot_; }
     const std::string& PlayerName() const { return playerName_; }
 
     // Shows (true) or hides the panel's turn indicator and dice panel.
@@ -34,6 +36,8 @@ class Player {
     void EnableHUDPanel();
     // The index is not used: a seat is either a bot or not.
     void SetBot(int32_t botIndex);
+    // Makes the seat the stronger kind of bot.
+    void SetSmartBot();
     // The panel's name and picture are written by the seat copying; these do nothing.
     void SetName(const std::string& nameStr);
     void SetPlayerImage(const engine::Sprite& icon);
@@ -45,9 +49,10 @@ class Player {
   private:
     // The tokens that `MoveValue` lets move, each token asked and marked.
     std::vector<TokenController*> MarkMovableTokens(int32_t MoveValue);
-    static TokenController* BotChoice(const std::vector<TokenController*>& candidates);
+    TokenController* BotChoice(const std::vector<TokenController*>& candidates) const;
 
     bool isBot_ = false;
+    bool isSmartBot_ = false;
     std::string playerName_;
 };
 

@@ -12,8 +12,13 @@ void SettingBots::SetBots() {
             continue;
         }
         engine::Image* icon = PanelLayout::HumanOrBotIcon(seat->playerHUD->gameObject());
-        if (icon != nullptr && icon->sprite == BotIcon) {
+        if (icon == nullptr) {
+            continue;
+        }
+        if (icon->sprite == BotIcon) {
             seat->SetBot(0);
+        } else if (!SmartBotIcon.empty() && icon->sprite == SmartBotIcon) {
+            seat->SetSmartBot();
         }
     }
 }

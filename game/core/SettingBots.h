@@ -6,11 +6,13 @@
 
 namespace game {
 
-// Marks the seats whose panel shows the bot icon as bots.
+// Marks the seats whose panel shows the bot icon as bots, and those showing the stronger bot's
+// icon as bots of that kind.
 class SettingBots : public engine::Component {
   public:
     PlayerList players;
     engine::Sprite BotIcon;
+    engine::Sprite SmartBotIcon;  // empty: no seat is the stronger kind
 
     void SetBots();
 };

@@ -51,7 +51,9 @@ void SettingDataAbooutPlayersInTheGameScene::CopyIntoPanel(const PlayerParameter
         hud->playerNameLabel->SetText(record.ProfileName);
     }
     if (engine::Image* icon = PanelLayout::HumanOrBotIcon(panel)) {
-        icon->sprite = record.IsBot ? BotIcon : PlayerIcon;
+        icon->sprite = !record.IsBot                                ? PlayerIcon
+                       : record.IsSmartBot && !SmartBotIcon.empty() ? SmartBotIcon
+                                                                    : BotIcon;
     }
 }
 

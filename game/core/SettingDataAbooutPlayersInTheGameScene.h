@@ -21,6 +21,7 @@ class SettingDataAbooutPlayersInTheGameScene : public engine::Component {
     engine::Sprite SpriteOfPlayer;
     engine::Sprite PlayerIcon;
     engine::Sprite BotIcon;
+    engine::Sprite SmartBotIcon;  // the stronger bot's icon; empty: every bot shows `BotIcon`
 
     void Start() override;
 

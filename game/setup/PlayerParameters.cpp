@@ -6,6 +6,7 @@ void PlayerParameters::CopyFrom(const PlayerParameters& other) {
     ProfileImage = other.ProfileImage;
     ProfileName = other.ProfileName;
     IsBot = other.IsBot;
+    IsSmartBot = other.IsSmartBot;
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@ class PlayerParameters {
     engine::Sprite ProfileImage;  // empty: no avatar
     std::string ProfileName;      // empty: no name
     bool IsBot = false;
+    // A bot of the stronger kind; read only when `IsBot` is set. Not part of the stored profile.
+    bool IsSmartBot = false;
 
     const std::string& recordName() const { return recordName_; }
     // No picture and no name.

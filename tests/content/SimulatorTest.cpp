@@ -112,20 +112,17 @@ TEST_F(SimulatorTest, TheJsonReportHasAnObjectPerMatchAndASummary) {
 }
 
 // Replays the trace: every move starts where that token last stood, captures send tokens home.
-TEST_F(SimulatorTest, TheTraceTellsEachMatchFromItsOrderToItsEnd) {
-    Output output = Simulate(21, 2, kTwoBots);
-    ASSERT_TRUE(output.allEnded);
-
+void ExpectTheTraceTellsEachMatchFromItsOrderToItsEnd(const std::string& trace, size_t count) {
     const std::set<std::string> kinds{"order", "throw", "move",  "capture",
                                       "bonus", "turn",  "final", "end"};
     std::map<int, std::vector<nlohmann::json>> matches;
-    for (const std::string& line : Lines(output.trace)) {
+    for (const std::string& line : Lines(trace)) {
         nlohmann::json event = nlohmann::json::parse(line);
         ASSERT_TRUE(event.contains("match")) << line;
         ASSERT_TRUE(kinds.count(event.value("event", ""))) << line;
         matches[event["match"].get<int>()].push_back(event);
     }
-    ASSERT_EQ(matches.size(), 2u);
+    ASSERT_EQ(matches.size(), count);
     for (const auto& [match, events] : matches) {
         SCOPED_TRACE(match);
         ASSERT_EQ(events.front()["event"], "order");
@@ -170,6 +167,20 @@ TEST_F(SimulatorTest, TheTraceTellsEachMatchFromItsOrderToItsEnd) {
         }
         EXPECT_EQ(events.back()["ranks"][0], winner);
     }
+}
+
+TEST_F(SimulatorTest, TheTraceTellsEachMatchFromItsOrderToItsEnd) {
+    Output output = Simulate(21, 2, kTwoBots);
+    ASSERT_TRUE(output.allEnded);
+    ExpectTheTraceTellsEachMatchFromItsOrderToItsEnd(output.trace, 2);
+}
+
+TEST_F(SimulatorTest, MatchesWithSmartSeatsKeepTheRulesAndEnd) {
+    Output output = Simulate(22, 3, {SeatKind::Smart, SeatKind::Bot, SeatKind::Smart});
+    ASSERT_TRUE(output.allEnded);
+    ExpectTheTraceTellsEachMatchFromItsOrderToItsEnd(output.trace, 3);
+    EXPECT_NE(output.report.find("(3 seats: smart, bot, smart; seed 22)"), std::string::npos)
+        << output.report;
 }
 
 TEST_F(SimulatorTest, ALongBatchShowsItsProgress) {
