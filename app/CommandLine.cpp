@@ -143,6 +143,10 @@ const std::vector<OptionForm>& Forms() {
          Path(&LaunchOptions::settings)},
         {"--lang", "NAME", "the language, as in assets/languages/NAME.xml",
          Name(&LaunchOptions::language)},
+        {"--check-texts", nullptr,
+         "lay out every label in each language (or the one of --lang) and report what does not "
+         "fit",
+         Switch(&LaunchOptions::checkTexts)},
         {"--headless", nullptr, "run without window or sound on a fake clock until the game quits",
          Switch(&LaunchOptions::headless)},
         {"--version", nullptr, "print the version and exit", Switch(&LaunchOptions::version)},
@@ -170,6 +174,11 @@ const std::vector<Rule>& Rules() {
         {[](const LaunchOptions& o) { return o.simulate && (o.script || o.screenshot); },
          "--simulate does not go with --script or --screenshot"},
         {[](const LaunchOptions& o) { return o.json && !o.simulate; }, "--json needs --simulate"},
+        {[](const LaunchOptions& o) {
+             return o.checkTexts && (o.simulate || o.script || o.screenshot || o.headless);
+         },
+         "--check-texts runs on its own: it does not go with --simulate, --script, --screenshot "
+         "or --headless"},
     };
     return rules;
 }

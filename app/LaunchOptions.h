@@ -20,6 +20,7 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> settings;    // --settings FILE
     std::optional<std::string> language;              // --lang NAME
     bool headless = false;                            // --headless
+    bool checkTexts = false;                          // --check-texts
     std::optional<int> width;                         // --size WIDTHxHEIGHT
     std::optional<int> height;
     bool help = false;     // --help

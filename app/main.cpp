@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/Launcher.h"
 #include "app/MatchSimulation.h"
+#include "app/TextCheckRun.h"
 
 int main(int argc, char** argv) {
     CommandLine::Parsed parsed = CommandLine::Parse(argc, argv);
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
     if (parsed.options.version) {
         std::printf("homeward %s\n", HOMEWARD_VERSION);
         return Launcher::kExitDone;
+    }
+    if (parsed.options.checkTexts) {
+        return TextCheckRun(parsed.options).Run();
     }
     if (parsed.options.simulate) {
         return MatchSimulation(parsed.options).Run();

@@ -67,6 +67,9 @@ TEST(ProgramTest, BadArgumentsExitWithStatusTwoAndSayWhy) {
          "homeward: --trace goes with --simulate"},
         {{"--simulate", "1", "--seats", "human,bot"},
          "homeward: --simulate plays bot seats only: --seats lists 'human'"},
+        {{"--check-texts", "--lang", "Klingon"}, "homeward: --lang: no language file"},
+        {{"--check-texts", "--headless"}, "homeward: --check-texts runs on its own"},
+        {{"--check-texts", "--scene", "Menu"}, "homeward: --check-texts opens every scene itself"},
     };
     for (const Case& c : cases) {
         Outcome outcome = RunProgram(c.arguments);
