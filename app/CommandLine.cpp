@@ -23,6 +23,8 @@ struct OptionForm {
 };
 
 constexpr int kLargestWindowSide = 16384;
+// --at: one hour of game time; anything later would only keep the machine busy.
+constexpr double kLatestSeconds = 3600.0;
 
 template <class Integer>
 std::optional<Integer> WholeNumber(const std::string& text) {
@@ -37,7 +39,8 @@ std::optional<Integer> WholeNumber(const std::string& text) {
 std::optional<double> Seconds(const std::string& text) {
     char* end = nullptr;
     double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(value) || value < 0.0) {
+    if (text.empty() || *end != '\0' || !std::isfinite(value) || value < 0.0 ||
+        value > kLatestSeconds) {
         return std::nullopt;
     }
     return value;
@@ -129,11 +132,12 @@ const std::vector<OptionForm>& Forms() {
          Path(&LaunchOptions::screenshot)},
         {"--at", "SECONDS",
          "with --screenshot: the game time of the frame (default: the first frame); with "
-         "--headless: when to stop",
+         "--headless: when to stop (at most 3600)",
          [](const std::string& value, LaunchOptions& options) -> std::optional<std::string> {
              options.at = Seconds(value);
              if (!options.at) {
-                 return "takes a number of seconds (0 or more), not '" + value + "'";
+                 return "takes a number of seconds from 0 to " +
+                        std::to_string(static_cast<int>(kLatestSeconds)) + ", not '" + value + "'";
              }
              return std::nullopt;
          }},
@@ -214,6 +218,12 @@ std::optional<std::string> ReadOption(const std::vector<std::string>& arguments,
     } else if (form->valueName != nullptr) {
         if (index + 1 >= arguments.size()) {
             return name + " needs " + form->valueName;
+        }
+        // "--settings --headless" forgot the file: an option is never taken as a value (a
+        // value that starts with "--" can still be given after '=').
+        if (arguments[index + 1].rfind("--", 0) == 0) {
+            return name + " needs " + form->valueName + ", not the option '" +
+                   arguments[index + 1] + "'";
         }
         value = arguments[++index];
     }

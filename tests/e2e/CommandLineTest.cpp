@@ -38,6 +38,11 @@ TEST(CommandLineTest, ModesAndTheirCompanions) {
     EXPECT_TRUE(simulate.options.json);
     EXPECT_TRUE(simulate.options.headless);
     EXPECT_TRUE(CommandLine::Parse(Arguments{}).ok());
+    auto oddName =
+        CommandLine::Parse(Arguments{"--settings=--odd.json", "--at", "3600", "--headless"});
+    ASSERT_TRUE(oddName.ok()) << oddName.error;
+    EXPECT_EQ(oddName.options.settings, "--odd.json") << "after '=' any text is the value";
+    EXPECT_EQ(oddName.options.at, 3600.0);
     EXPECT_TRUE(CommandLine::Parse(Arguments{"--help"}).options.help);
     EXPECT_TRUE(CommandLine::Parse(Arguments{"--version", "--json"}).options.version);
 }
@@ -66,6 +71,11 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAClearMessage) {
         {{"--size", "540"}, "--size takes WIDTHxHEIGHT"},
         {{"--size", "540x960x2"}, "--size takes WIDTHxHEIGHT"},
         {{"--at", "soon", "--screenshot", "a.png"}, "--at takes a number of seconds"},
+        {{"--at", "1e308", "--headless"}, "--at takes a number of seconds from 0 to 3600"},
+        {{"--at", "3601", "--screenshot", "a.png"}, "--at takes a number of seconds from 0"},
+        {{"--settings", "--headless"}, "--settings needs FILE, not the option '--headless'"},
+        {{"--script", "--seed", "3"}, "--script needs FILE, not the option '--seed'"},
+        {{"--lang", "--"}, "--lang needs NAME, not the option '--'"},
         {{"--scene="}, "--scene needs a value"},
         {{"--json=yes"}, "--json takes no value"},
         {{"--at", "1"}, "--at needs --screenshot or --headless"},

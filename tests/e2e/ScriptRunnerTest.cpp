@@ -185,8 +185,13 @@ TEST(ScriptParseTest, BadLinesAreRefusedWithTheirLineBeforeAnythingRuns) {
         {
             {"jump 1 2\n", 1, "unknown command 'jump'"},
             {"tap A\n\n# comment\nwait soon\n", 4, "'wait' needs a number of seconds"},
-            {"wait -1\n", 1, "'wait' needs a number of seconds (0 or more), not '-1'"},
+            {"wait -1\n", 1, "'wait' needs a number of seconds from 0 to 3600, not '-1'"},
             {"wait 1e999\n", 1, "'wait' needs a number of seconds"},
+            {"wait 1e10\n", 1, "'wait' needs a number of seconds from 0 to 3600, not '1e10'"},
+            {"wait 1e300\n", 1, "'wait' needs a number of seconds from 0 to 3600"},
+            {"wait 3600.5\n", 1, "'wait' needs a number of seconds from 0 to 3600"},
+            {"timeout 1e300\nwait-until Never\n", 1, "'timeout' needs a number of seconds"},
+            {"wait nan\n", 1, "'wait' needs a number of seconds"},
             {"back now\n", 1, "'back' takes nothing after it"},
             {"quit please\n", 1, "'quit' takes nothing after it"},
             {"tap\n", 1, "'tap' needs a text"},
@@ -226,6 +231,15 @@ TEST(ScriptParseTest, CommandsAndTheirArgumentsAreRead) {
     EXPECT_EQ(commands[10].text, "Seat 1 threw");
     EXPECT_EQ(commands[11].kind, Kind::Quit);
     EXPECT_EQ(commands[11].line, 13);
+}
+
+TEST(ScriptParseTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    Script script = Script::Parse("\xEF\xBB\xBFwait 3600\nquit\n", "marked.script");
+    ASSERT_EQ(script.commands().size(), 2u);
+    EXPECT_EQ(script.commands()[0].kind, engine::ScriptCommand::Kind::Wait);
+    EXPECT_EQ(script.commands()[0].seconds, 3600.0);
+    EXPECT_THROW(Script::Parse("wait 1\n\xEF\xBB\xBFquit\n", "inner.script"), ScriptError)
+        << "only a mark at the very start is one";
 }
 
 TEST(ScriptParseTest, AFileThatCannotBeReadIsAScriptErrorWithoutLine) {

@@ -61,8 +61,9 @@ std::optional<std::string> Text(const std::string& rest, ScriptCommand& command)
 
 std::optional<std::string> Seconds(const std::string& rest, ScriptCommand& command) {
     auto seconds = Number(rest);
-    if (!seconds || *seconds < 0.0) {
-        return "needs a number of seconds (0 or more), not '" + rest + "'";
+    if (!seconds || *seconds < 0.0 || *seconds > Script::kLongestSeconds) {
+        return "needs a number of seconds from 0 to " +
+               std::to_string(static_cast<int>(Script::kLongestSeconds)) + ", not '" + rest + "'";
     }
     command.seconds = *seconds;
     return std::nullopt;
@@ -132,7 +133,9 @@ ScriptCommand ParseLine(const std::string& line, int number, const std::string& 
 Script Script::Parse(const std::string& text, const std::string& source) {
     Script script;
     script.source_ = source;
-    std::istringstream lines(text);
+    const std::string byteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream lines(text.rfind(byteOrderMark, 0) == 0 ? text.substr(byteOrderMark.size())
+                                                               : text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         std::string content = Trimmed(line);

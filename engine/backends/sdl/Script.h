@@ -13,6 +13,9 @@ namespace engine {
 // docs/script-format.md.
 class Script {
   public:
+    // The longest wait or time limit a script may ask for: an hour of game time.
+    static constexpr double kLongestSeconds = 3600.0;
+
     // Throws ScriptError naming the first line that is not a valid command.
     static Script Parse(const std::string& text, const std::string& source);
     // Throws ScriptError when the file cannot be read or is not a valid script.
