@@ -4,9 +4,12 @@
 
 namespace engine {
 
+double HeadlessBackend::now() const {
+    return World::Instance().time().realNow;
+}
+
 void HeadlessBackend::Frame(double seconds) {
-    now_ += seconds;
-    World::Instance().Frame(now_);
+    World::Instance().Frame(now() + seconds);
 }
 
 void HeadlessBackend::Run(double seconds, double frameSeconds) {

@@ -2,31 +2,30 @@
 
 namespace engine {
 
-// Runs the world's frames on a fake clock: no window, no sound device, no waiting.
+// Runs the world's frames on a fake clock: no window, no sound device, no waiting. The clock is
+// the world's own real time, so every backend of a process carries on where the last one stopped.
 class HeadlessBackend {
-public:
+  public:
     static constexpr double kDefaultFrameSeconds = 1.0 / 60.0;
 
-    double now() const { return now_; }
+    double now() const;
     // One frame, `seconds` of real time after the previous one.
     void Frame(double seconds = kDefaultFrameSeconds);
     // Frames of `frameSeconds` until `seconds` of real time have passed.
     void Run(double seconds, double frameSeconds = kDefaultFrameSeconds);
     // Frames until the predicate holds or `limitSeconds` have passed; true if it held.
     template <class Predicate>
-    bool RunUntil(Predicate&& done, double limitSeconds, double frameSeconds = kDefaultFrameSeconds) {
-        double end = now_ + limitSeconds;
+    bool RunUntil(Predicate&& done, double limitSeconds,
+                  double frameSeconds = kDefaultFrameSeconds) {
+        double end = now() + limitSeconds;
         while (!done()) {
-            if (now_ >= end) {
+            if (now() >= end) {
                 return false;
             }
             Frame(frameSeconds);
         }
         return true;
     }
-
-private:
-    double now_ = 0.0;
 };
 
 }  // namespace engine
