@@ -5,6 +5,7 @@
 
 #include "content/audio/SoundService.h"
 #include "content/board/ClassicBoard.h"
+#include "content/board/LandingMarkTemplate.h"
 #include "content/board/TokenTemplate.h"
 #include "content/dice/DiceSound.h"
 #include "content/dice/DiceTemplate.h"
@@ -24,6 +25,7 @@
 #include "game/presentation/FinalAnimation.h"
 #include "game/presentation/GameUI_Controller.h"
 #include "game/presentation/InGameLabelHandler.h"
+#include "game/presentation/LandingMarks.h"
 #include "game/scenes/Pause.h"
 #include "game/scenes/PauseInGameScene.h"
 #include "game/scenes/PauseState.h"
@@ -54,6 +56,11 @@ constexpr std::array<Seat, 4> kSeats = {{
     {TokenColors::BLUE, {-270.0f, -700.0f}},
 }};
 
+const std::vector<game::PlayerRealColor> kSeatColours = {{TokenColors::RED, palette::kRed},
+                                                         {TokenColors::GREEN, palette::kGreen},
+                                                         {TokenColors::BLUE, palette::kBlue},
+                                                         {TokenColors::YELLOW, palette::kYellow}};
+
 // The components that run the match, all on one object. It is created first: the seat copying
 // must start before the panels check for their placeholder.
 struct MatchManager {
@@ -67,6 +74,7 @@ struct MatchManager {
     game::DisablingAllChangingAnchoredPositionAndScale* throwButtons;
     game::GameUI_Controller* screen;
     game::FinalAnimation* finalAnimation;
+    game::LandingMarks* landingMarks;
 };
 
 struct BoardView {
@@ -100,6 +108,7 @@ MatchManager BuildMatchManager() {
     match.throwButtons = object->AddComponent<game::DisablingAllChangingAnchoredPositionAndScale>();
     match.screen = object->AddComponent<game::GameUI_Controller>();
     match.finalAnimation = object->AddComponent<game::FinalAnimation>();
+    match.landingMarks = object->AddComponent<game::LandingMarks>();
     return match;
 }
 
@@ -236,10 +245,9 @@ void WireMatch(const MatchManager& match, const BoardView& board, const GameHud&
 void WireScreens(const MatchManager& match, const BoardView& board, const GameHud& hud,
                  const PausePanel& pause, const FinalScreen& final) {
     game::GameUI_Controller& screen = *match.screen;
-    screen.colors = {{TokenColors::RED, palette::kRed},
-                     {TokenColors::GREEN, palette::kGreen},
-                     {TokenColors::BLUE, palette::kBlue},
-                     {TokenColors::YELLOW, palette::kYellow}};
+    screen.colors = kSeatColours;
+    match.landingMarks->colors = kSeatColours;
+    match.landingMarks->markTemplate = MakeLandingMarkTemplate();
     screen.pause = hud.pause;
     screen.resume = {pause.resume};
     screen.home = {pause.home, final.backToMenu};

@@ -234,9 +234,21 @@ void TokenController::LateUpdate() {
     }
 }
 
+int32_t TokenController::StepsOfTheMoveFrom(const Square* start) const {
+    return start != nullptr && start->squareType == SquareTypes::JAIL ? 1 : moveVal;
+}
+
+Square* TokenController::LandingSquare() const {
+    Square* square = CurrentSquare();
+    const int32_t steps = StepsOfTheMoveFrom(square);
+    for (int32_t step = 0; step < steps && square != nullptr; ++step) {
+        square = GetNextSquare(square);
+    }
+    return square;
+}
+
 engine::Routine TokenController::MovingForward() {
-    Square* start = CurrentSquare();
-    const int32_t steps = start != nullptr && start->squareType == SquareTypes::JAIL ? 1 : moveVal;
+    const int32_t steps = StepsOfTheMoveFrom(CurrentSquare());
     engine::Log(" Token Moving ... " + std::to_string(steps), this);
     ShowComment(kMovesForward,
                 {{NameOfSeat(color), kPlayerColor}, {std::to_string(steps), kNumber}});

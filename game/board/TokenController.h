@@ -76,6 +76,9 @@ class TokenController : public engine::Component {
     // The square after `presentSquare` for this token's colour; none after a home square.
     Square* GetNextSquare(Square* presentSquare) const;
     bool ValidateMove() const;
+    // The square the pending throw (`moveVal`) takes the token to; none when its path runs out
+    // first.
+    Square* LandingSquare() const;
     bool IsValidToMoveOnOtherSquares() const;
     bool IsValidToMoveOnHomeColumn() const;
     void AddLastMovedSquare(Square* currentSquare);
@@ -108,6 +111,8 @@ class TokenController : public engine::Component {
   private:
     enum class AfterNarration { ResumePlay, StayFrozen };
 
+    // Squares a move of `moveVal` takes from `start`: one out of the base, else `moveVal`.
+    int32_t StepsOfTheMoveFrom(const Square* start) const;
     // The squares `moveVal` steps ahead, fewer when the path ends first.
     std::vector<Square*> SquaresAhead() const;
     bool IsBlockedFor(Square& square) const;

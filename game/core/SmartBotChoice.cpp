@@ -49,7 +49,7 @@ struct Judged {
 Judged Judge(TokenController& token) {
     Judged judged{&token, Priority::Any, 0};
     Square* from = token.CurrentSquare();
-    Square* to = SmartBotChoice::Destination(token);
+    Square* to = token.LandingSquare();
     if (from == nullptr || to == nullptr) {
         return judged;
     }
@@ -92,18 +92,6 @@ TokenController* SmartBotChoice::Choose(const std::vector<TokenController*>& can
         return best.front().token;
     }
     return best[engine::Random::Range(0, static_cast<int>(best.size()))].token;
-}
-
-Square* SmartBotChoice::Destination(const TokenController& token) {
-    Square* square = token.CurrentSquare();
-    if (square == nullptr) {
-        return nullptr;
-    }
-    const int steps = square->squareType == SquareTypes::JAIL ? 1 : token.moveVal;
-    for (int step = 0; step < steps && square != nullptr; ++step) {
-        square = TokenController::NextSquareFor(*square, token.Color());
-    }
-    return square;
 }
 
 bool SmartBotChoice::IsWithinReach(const Square& square, const TokenController& mover) {

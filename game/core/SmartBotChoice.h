@@ -17,8 +17,6 @@ class SmartBotChoice {
     // `candidates` is not empty.
     static TokenController* Choose(const std::vector<TokenController*>& candidates);
 
-    // Where `token` ends with its pending throw; none when the path runs out first.
-    static Square* Destination(const TokenController& token);
     // True when an opponent of `mover` could land on `square` with one throw and capture a
     // token of `mover`'s colour there, `mover` itself standing there after its move.
     static bool IsWithinReach(const Square& square, const TokenController& mover);

@@ -18,6 +18,7 @@
 #include "game/core/Player.h"
 #include "game/core/SinglePlayerOfflineController.h"
 #include "game/dice/DiceController.h"
+#include "game/presentation/LandingMarks.h"
 #include "game/presentation/PanelLayout.h"
 #include "game/presentation/PlayerHUD.h"
 #include "game/scenes/Pause.h"
@@ -262,6 +263,97 @@ TEST_F(GameMatchTest, ASixBringsTheChosenTokenOntoItsStartSquareAtItsYardSize) {
                                            PixelOf(resting.gameObject(), offset),
                                            kSameTokenTolerance));
     }
+}
+
+// The ring colours of the seats' landing marks (the seat colours of the match screen).
+Rgba SeatRing(TokenColors color) {
+    switch (color) {
+        case TokenColors::RED:
+            return {230, 56, 54, 255};
+        case TokenColors::GREEN:
+            return {66, 161, 71, 255};
+        case TokenColors::YELLOW:
+            return {252, 217, 54, 255};
+        case TokenColors::BLUE:
+            return {31, 135, 230, 255};
+    }
+    return {};
+}
+
+TEST_F(GameMatchTest, AHumanWithTwoMovableTokensSeesTwoMarksAndTappingOneMovesThatToken) {
+    LoadGameScene({SeatKind::Human, SeatKind::Human});
+    StartTheMatch();
+    game::Player& seat = SeatOnTurn();
+    const TokenColors color = seat.colorPlayer;
+    PutToken(color, 0, TrackAfterStart(color, 2));
+    PutToken(color, 1, TrackAfterStart(color, 14));
+    game::Square& landingOfFirst = SquareNamed(TrackAfterStart(color, 5));
+    game::Square& landingOfSecond = SquareNamed(TrackAfterStart(color, 17));
+    auto* marks = engine::FindObjectOfType<game::LandingMarks>();
+    ASSERT_NE(marks, nullptr);
+    // Round the ring, clear of the token that may stand in the middle of the square.
+    const std::vector<engine::Vec2> onTheRing = {{0, 37}, {37, 0}, {0, -37}, {-37, 0}};
+    auto ringsShownOn = [&](const game::Square& square) {
+        int shown = 0;
+        for (engine::Vec2 point : onTheRing) {
+            shown += OffscreenFixture::Near(PixelOf(square.gameObject(), point), SeatRing(color),
+                                            kHueTolerance)
+                         ? 1
+                         : 0;
+        }
+        return shown;
+    };
+    Frame();
+    Capture();
+    ASSERT_LT(ringsShownOn(landingOfFirst), 3) << "no ring before the throw";
+    ASSERT_LT(ringsShownOn(landingOfSecond), 3) << "no ring before the throw";
+
+    Throw(3);
+    Frame();
+    Capture();
+
+    ASSERT_EQ(marks->Marks().size(), 2u);
+    EXPECT_GE(ringsShownOn(landingOfFirst), 3);
+    EXPECT_GE(ringsShownOn(landingOfSecond), 3);
+    EXPECT_TRUE(TokenOf(color, 0).CanMove) << "the choice waits for a tap";
+
+    engine::GameObject* markOfSecond = nullptr;
+    for (const auto& mark : marks->Marks()) {
+        if (mark->IsChildOf(&landingOfSecond.gameObject())) {
+            markOfSecond = mark.get();
+        }
+    }
+    ASSERT_NE(markOfSecond, nullptr) << "a mark on the second token's landing square";
+    engine::Input::TapObject(*markOfSecond);
+    ASSERT_TRUE(RunUntilTurnsDecided(1)) << "the move did not end";
+
+    EXPECT_EQ(TokenOf(color, 1).CurrentSquare(), &landingOfSecond);
+    EXPECT_EQ(TokenOf(color, 0).CurrentSquare(), &SquareNamed(TrackAfterStart(color, 2)));
+    EXPECT_TRUE(marks->Marks().empty());
+    Frame();
+    Capture();
+    EXPECT_LT(ringsShownOn(landingOfFirst), 3) << "the marks go once a token moves";
+}
+
+TEST_F(GameMatchTest, AHumanWithOneMovableTokenSeesNoMark) {
+    LoadGameScene({SeatKind::Human, SeatKind::Human});
+    StartTheMatch();
+    const TokenColors color = SeatOnTurn().colorPlayer;
+    PutToken(color, 0, TrackAfterStart(color, 2));
+    auto* marks = engine::FindObjectOfType<game::LandingMarks>();
+    ASSERT_NE(marks, nullptr);
+
+    Throw(3);
+    bool markShown = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            markShown = markShown || !marks->Marks().empty();
+            return !decidedTurns.empty();
+        },
+        kLimitSeconds));
+
+    EXPECT_FALSE(markShown);
+    EXPECT_EQ(TokenOf(color, 0).CurrentSquare(), &SquareNamed(TrackAfterStart(color, 5)));
 }
 
 }  // namespace
