@@ -33,6 +33,13 @@ LabelFit LabelFit::Of(const engine::LabelBase& label) {
     // The last line needs the height of its letters, not the gap down to a line below.
     fit.needed.y = label.lineHeight() * static_cast<float>(lines.size() - 1) +
                    static_cast<float>(label.fontSize);
+    engine::Rect rect = label.rectTransform().rect();
+    float spareX = rect.width - fit.needed.x;
+    float spareY = rect.height - fit.needed.y;
+    fit.textArea = {
+        rect.xMin + spareX * engine::HorizontalFraction(label.alignment),
+        rect.yMax() - fit.needed.y - spareY * engine::VerticalFractionFromTop(label.alignment),
+        fit.needed.x, fit.needed.y};
     std::u32string text = engine::DecodeUtf8(label.displayedText());
     for (size_t i = 1; i < lines.size(); ++i) {
         size_t start = lines[i].startIndex;

@@ -1,5 +1,6 @@
 #include "content/checks/TextCheck.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <pugixml.hpp>
 
@@ -7,6 +8,7 @@
 #include "content/kit/UiKit.h"
 #include "content/profiles/Profiles.h"
 #include "content/profiles/Seating.h"
+#include "engine/canvas/Selectable.h"
 #include "engine/core/World.h"
 #include "engine/io/Resources.h"
 #include "engine/text/TextLayout.h"
@@ -41,6 +43,43 @@ std::string Size(engine::Vec2 size) {
     std::snprintf(text, sizeof text, "%.0fx%.0f", static_cast<double>(size.x),
                   static_cast<double>(size.y));
     return text;
+}
+
+engine::Rect WorldBounds(const engine::RectTransform& transform, engine::Rect local) {
+    engine::Affine toWorld = transform.LocalToWorld();
+    engine::Vec2 corners[4] = {
+        toWorld.Apply({local.xMin, local.yMin}), toWorld.Apply({local.xMin, local.yMax()}),
+        toWorld.Apply({local.xMax(), local.yMax()}), toWorld.Apply({local.xMax(), local.yMin})};
+    engine::Vec2 low = corners[0];
+    engine::Vec2 high = corners[0];
+    for (engine::Vec2 corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin < b.xMax() && b.xMin < a.xMax() && a.yMin < b.yMax() && b.yMin < a.yMax();
+}
+
+// A control beside the label (under the label's parent, not holding the label) that its text
+// covers, or none. Controls elsewhere belong to other screens, which the check opens all at once.
+const engine::Selectable* ControlUnderText(const engine::LabelBase& label,
+                                           const engine::Rect& textArea) {
+    engine::GameObject* parent = label.gameObject().parent();
+    if (parent == nullptr || textArea.width <= 0.0f) {
+        return nullptr;
+    }
+    engine::Rect text = WorldBounds(label.rectTransform(), label.rectTransform().rect());
+    for (auto* control : parent->GetComponentsInChildren<engine::Selectable>()) {
+        const engine::RectTransform& place = control->gameObject().transform();
+        if (!label.gameObject().IsChildOf(&control->gameObject()) &&
+            Overlap(text, WorldBounds(place, place.rect()))) {
+            return control;
+        }
+    }
+    return nullptr;
 }
 
 // Line feeds written as "\n", so that each report entry stays on one line.
@@ -178,13 +217,15 @@ void TextCheck::CheckCommentary() {
 void TextCheck::CheckLabel(const engine::LabelBase& label, const std::string& path) {
     ++labelsChecked_;
     LabelFit fit = LabelFit::Of(label);
-    if (fit.fits()) {
+    const engine::Selectable* control = ControlUnderText(label, fit.textArea);
+    if (fit.fits() && control == nullptr) {
         return;
     }
     ++failures_;
     report_ << language_ << "\t" << scene_ << "\t" << path << "\t\"" << OnOneLine(label.text())
             << "\"\tneeds " << Size(fit.needed) << ", has " << Size(fit.available)
-            << (fit.wordBroken ? ", word broken" : "") << "\n";
+            << (fit.wordBroken ? ", word broken" : "")
+            << (control != nullptr ? ", runs into " + PathOf(control->gameObject()) : "") << "\n";
 }
 
 std::string TextCheck::WidestShippedName() const {

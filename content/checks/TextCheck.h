@@ -13,9 +13,10 @@ namespace content {
 // A translator's check: opens every scene of the build list in each language on the headless
 // backend, shows every screen and pop-up at once, puts the widest shipped player name into every
 // name label, fills each commentary template with it, and lays out every label with the label
-// layout that drawing uses. Reports one line per label whose text does not fit its rectangle or
-// had a word broken inside (language, scene, object path, text, needed and available size), then
-// a summary line. The world's build list must hold the scenes.
+// layout that drawing uses. Reports one line per label whose text does not fit its rectangle, had
+// a word broken inside, or whose rectangle runs under a control beside it (language, scene,
+// object path, text, needed and available size, what went wrong), then a summary line. The
+// world's build list must hold the scenes.
 class TextCheck {
   public:
     TextCheck(std::vector<game::DeviceLanguage> languages, std::ostream& report);

@@ -116,19 +116,24 @@ TEST_F(TextCheckTest, ReportsEveryLabelThatDoesNotFitAlsoOnHiddenPanelsThenASumm
         content::MakeLabel(*popUp, "FlatText", "Two words", {}, {600.0f, 4.0f})->wrap = false;
         popUp->SetActive(false);
         content::MakeLabel(*canvas, "Empty", "", {}, {1.0f, 1.0f});
+        // A button's own label may fill it; a label beside a button must keep clear of it.
+        content::MakeButton(*canvas, "Button", "", {0.0f, -600.0f}, {300.0f, 100.0f}, "OK");
+        content::MakeLabel(*canvas, "CaptionText", "OK", {200.0f, -600.0f}, {200.0f, 100.0f});
     });
     std::vector<std::string> lines = Check({game::DeviceLanguage::English});
 
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_FALSE(passed);
-    EXPECT_EQ(checked, 3) << "the empty label is not checked";
+    EXPECT_EQ(checked, 5) << "the empty label is not checked";
     EXPECT_EQ(lines[0].rfind("English\tLabels\tCanvas/NarrowText\t\"Unbreakable\"\tneeds ", 0), 0u)
         << lines[0];
     EXPECT_NE(lines[0].find(", has 60x400, word broken"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[1].rfind("English\tLabels\tCanvas/PopUp/FlatText\t\"Two words\"", 0), 0u)
         << lines[1];
     EXPECT_EQ(lines[1].find("word broken"), std::string::npos) << lines[1];
-    EXPECT_EQ(lines[2], "check-texts: 3 labels in 1 language, 2 do not fit");
+    EXPECT_EQ(lines[2].rfind("English\tLabels\tCanvas/CaptionText\t\"OK\"", 0), 0u) << lines[2];
+    EXPECT_NE(lines[2].find(", runs into Canvas/Button"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[3], "check-texts: 5 labels in 1 language, 3 do not fit");
 }
 
 TEST_F(TextCheckTest, TranslatesKeysAndGivesNameLabelsTheWidestShippedName) {
