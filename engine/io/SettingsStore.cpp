@@ -157,8 +157,8 @@ void SettingsStore::DeleteAll() {
 
 std::string SettingsStore::Serialise() const {
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
+    for (const auto& entry : values_) {
+        std::visit([&document, &entry](const auto& v) { document[entry.first] = v; }, entry.second);
     }
     return document.dump(2) + "\n";
 }
