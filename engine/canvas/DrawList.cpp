@@ -68,7 +68,7 @@ DrawItem LabelItem(const LabelBase& label) {
     Rect area = rect.rect();
     DrawItem item = ItemAt(DrawKind::Label, label.gameObject(), rect.LocalToWorld(), area);
     item.color = label.drawColor();
-    item.fontSize = label.fontSize;
+    item.fontSize = label.shownFontSize();
     item.fontStyle = label.fontStyle;
     item.alignment = label.alignment;
     item.lineHeight = label.lineHeight();

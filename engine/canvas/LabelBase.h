@@ -7,6 +7,7 @@
 #include "engine/canvas/Alignment.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RichText.h"
+#include "engine/core/Vec2.h"
 
 namespace engine {
 
@@ -23,6 +24,19 @@ struct LabelLine {
     float width = 0.0f;
 };
 
+// How a label's text fits its rectangle, as laid out now. `needed` is the width of the widest
+// line and the height of all lines at the font size shown; `available` is the rectangle's size.
+// A word is broken when it was wider than the rectangle on its own and had to be split between
+// characters; text beyond what a label lays out is cut.
+struct LabelFit {
+    bool fits = true;  // no line wider or taller than the rectangle, no word broken, nothing cut
+    bool wordBroken = false;
+    bool cut = false;
+    Vec2 needed{};
+    Vec2 available{};
+    int fontSize = 0;  // the size shown: fontSize, or smaller with best fit
+};
+
 // The machinery every label kind shares: text, font size and style, alignment, wrapping inside
 // its rectangle, optional markup, and the lines it breaks its text into. The kinds themselves
 // are Label, RichLabel, WorldLabel and RichWorldLabel; each derives from this class alone, so
@@ -36,6 +50,16 @@ class LabelBase : public Graphic {
     VerticalOverflow overflow = VerticalOverflow::Overflow;
     bool richText = false;
     float lineSpacing = 1.0f;  // multiple of the font's line height
+    // Best fit: the font shrinks in steps of one unit, down to minFontSize, until the text fits
+    // the rectangle (width and height) with no word broken. At the floor a word still wider
+    // than the rectangle is broken between characters.
+    bool bestFit = false;
+    int minFontSize = 1;
+
+    void SetBestFit(int minSize) {
+        bestFit = true;
+        minFontSize = minSize;
+    }
 
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
@@ -49,6 +73,9 @@ class LabelBase : public Graphic {
     // The lines the displayed text breaks into for the rectangle's current width; always
     // current (recomputed when text, size, font size or wrapping changed).
     const std::vector<LabelLine>& lines() const;
+    // The font size the lines are laid out and drawn at.
+    int shownFontSize() const;
+    LabelFit fit() const;
     float lineHeight() const;
     // Width of the widest line without wrapping, and the height of all lines at current width.
     float preferredWidth() const;
@@ -67,16 +94,27 @@ class LabelBase : public Graphic {
         std::string text;
         bool richText = false;
         int fontSize = 0;
-        float width = 0.0f;
+        Vec2 size{};
         bool wrap = false;
         bool bold = false;
+        bool bestFit = false;
+        int minFontSize = 0;
+        float lineSpacing = 0.0f;
         bool operator==(const LayoutKey&) const = default;
     };
+    struct Layout {
+        std::vector<LabelLine> lines;
+        LabelFit fit;
+    };
+
+    const Layout& CurrentLayout() const;
+    Layout LayOut(const RichText& styled, int size, Vec2 available) const;
+    Layout BestFit(const RichText& styled, Vec2 available) const;
 
     std::string text_;
     mutable LayoutKey layoutKey_;
     mutable bool layoutValid_ = false;
-    mutable std::vector<LabelLine> lines_;
+    mutable Layout layout_;
 };
 
 }  // namespace engine
