@@ -1,11 +1,20 @@
 #pragma once
 
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/Object.h"
+
 namespace engine {
+
+// Logs an exception thrown by a listener as an error naming its receiver (none for a plain
+// callback); `what` is null for an exception that is not a std::exception.
+void ReportListenerFailure(const Object* receiver, const char* what);
 
 // Identity of a listener: the receiving object and the operation. Two listeners built separately
 // from the same pair compare equal, so a receiver removes itself by naming the pair again.
@@ -30,18 +39,26 @@ struct ListenerKey {
 
 // An event with authored listeners (set by scene builders, kept by RemoveAllListeners) and
 // run-time listeners. Invoking runs the authored ones first, each list in the order added.
+// A listener whose receiver is an engine object watches it: once the receiver is destroyed, the
+// listener is skipped and dropped, so a receiver that never unsubscribes cannot be called after
+// its end. Each listener runs guarded: an exception is logged and the others still run.
 template <class... Args>
 class Event {
   public:
     using Callback = std::function<void(Args...)>;
 
-    void AddAuthoredListener(Callback callback) { authored_.push_back({{}, std::move(callback)}); }
-    void AddListener(Callback callback) { runtime_.push_back({{}, std::move(callback)}); }
-
+    void AddAuthoredListener(Callback callback) {
+        authored_.push_back(Anonymous(std::move(callback)));
+    }
+    template <class R>
+    void AddAuthoredListener(R* receiver, void (R::*method)(Args...)) {
+        authored_.push_back(MakeListener(receiver, method));
+    }
+    void AddListener(Callback callback) { runtime_.push_back(Anonymous(std::move(callback))); }
     template <class R>
     void AddListener(R* receiver, void (R::*method)(Args...)) {
-        runtime_.push_back({ListenerKey::Of(receiver, method),
-                            [receiver, method](Args... args) { (receiver->*method)(args...); }});
+        DropGone();
+        runtime_.push_back(MakeListener(receiver, method));
     }
     template <class R>
     void RemoveListener(R* receiver, void (R::*method)(Args...)) {
@@ -57,23 +74,71 @@ class Event {
     void RemoveAllListeners() { runtime_.clear(); }
     size_t ListenerCount() const { return authored_.size() + runtime_.size(); }
 
-    void Invoke(Args... args) const {
+    void Invoke(Args... args) {
         // Copies: a listener may add or remove listeners while the event runs.
         auto authored = authored_;
-        for (const auto& listener : authored) {
-            listener.callback(args...);
-        }
+        RunAll(authored, args...);
         auto runtime = runtime_;
-        for (const auto& listener : runtime) {
-            listener.callback(args...);
-        }
+        RunAll(runtime, args...);
+        DropGone();
     }
 
   private:
     struct Listener {
         ListenerKey key;
         Callback callback;
+        // The receiver's life when it is an engine object; `receiver` is only read while it lasts.
+        std::weak_ptr<const Object> life;
+        const Object* receiver = nullptr;
+
+        bool Gone() const {
+            return receiver != nullptr && (life.expired() || receiver->IsDestroyed());
+        }
     };
+
+    static Listener Anonymous(Callback callback) {
+        Listener listener;
+        listener.callback = std::move(callback);
+        return listener;
+    }
+    template <class R>
+    static Listener MakeListener(R* receiver, void (R::*method)(Args...)) {
+        Listener listener;
+        listener.key = ListenerKey::Of(receiver, method);
+        listener.callback = [receiver, method](Args... args) { (receiver->*method)(args...); };
+        if constexpr (std::is_base_of_v<Object, R>) {
+            // An object nobody owns through a shared pointer has no life to watch.
+            listener.life = static_cast<const Object*>(receiver)->weak_from_this();
+            if (!listener.life.expired()) {
+                listener.receiver = receiver;
+            }
+        }
+        return listener;
+    }
+
+    static void RunAll(const std::vector<Listener>& listeners, Args&... args) {
+        for (const auto& listener : listeners) {
+            if (listener.Gone()) {
+                continue;
+            }
+            try {
+                listener.callback(args...);
+            } catch (const std::exception& error) {
+                ReportListenerFailure(Receiver(listener), error.what());
+            } catch (...) {
+                ReportListenerFailure(Receiver(listener), nullptr);
+            }
+        }
+    }
+    // Null once the receiver is gone: a listener may have destroyed its own receiver.
+    static const Object* Receiver(const Listener& listener) {
+        return listener.Gone() ? nullptr : listener.receiver;
+    }
+    void DropGone() {
+        std::erase_if(authored_, [](const Listener& listener) { return listener.Gone(); });
+        std::erase_if(runtime_, [](const Listener& listener) { return listener.Gone(); });
+    }
+
     std::vector<Listener> authored_;
     std::vector<Listener> runtime_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "EngineFixture.h"
 #include "Journal.h"
 
@@ -101,6 +103,20 @@ TEST_F(SceneLoadingTest, ABuilderSeesNoAwakeUntilTheWholeSceneExists) {
     SceneManager::LoadScene("Board");
     Frame();
     EXPECT_TRUE(engine::FindObjectOfType<NeedsNeighbour>()->foundNeighbour);
+}
+
+TEST_F(SceneLoadingTest, AFailingSceneLoadedListenerIsLoggedAndTheOthersStillHear) {
+    auto& scenes = SceneManager::Get();
+    scenes.sceneLoaded.RemoveAllListeners();
+    scenes.sceneLoaded.AddListener(
+        [](engine::Scene&, LoadSceneMode) { throw std::runtime_error("loaded listener broke"); });
+    scenes.sceneLoaded.AddListener(
+        [this](engine::Scene& scene, LoadSceneMode) { loadedNames.push_back(scene.name()); });
+    SceneManager::LoadScene("Menu");
+    Frame();
+    EXPECT_EQ(loadedNames, Strings{"Menu"});
+    EXPECT_TRUE(Logged("loaded listener broke", engine::LogLevel::Error));
+    EXPECT_EQ(testing_support::EntriesEndingWith(".Update"), Strings{"MenuRoot.Update"});
 }
 
 }  // namespace
