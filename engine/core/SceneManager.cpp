@@ -107,6 +107,10 @@ void SceneManager::MarkSurvivor(GameObject* root) {
     if (root->scene() == &survivors) {
         return;
     }
+    if (root->scene() == building_) {
+        survivorsOfTheBuild_.push_back(
+            std::static_pointer_cast<GameObject>(root->shared_from_this()));
+    }
     auto taken = root->scene()->TakeRoot(root);
     survivors.AddRoot(taken);
     root->SetSceneRecursive(&survivors);
@@ -159,7 +163,10 @@ void SceneManager::ApplyPending() {
         LogError("Building scene '" + entry.name + "' failed: " + error.what());
     }
     building_ = nullptr;
+    // Everything the build made wakes, in creation order, the roots it marked to survive too.
     auto roots = scene.roots();
+    roots.insert(roots.end(), survivorsOfTheBuild_.begin(), survivorsOfTheBuild_.end());
+    survivorsOfTheBuild_.clear();
     world.EndDeferredWake(roots);
     sceneLoaded.Invoke(scene, request.mode);
 }

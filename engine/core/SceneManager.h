@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class GameObject;
+
 enum class LoadSceneMode { Single, Additive };
 
 using SceneBuilder = std::function<void(Scene&)>;
@@ -43,7 +45,7 @@ class SceneManager {
     std::vector<Scene*> LoadedScenes() const;
     // The scene that new root objects join: the one being built, else the active one.
     Scene& SceneForNewObjects();
-    void MarkSurvivor(class GameObject* root);
+    void MarkSurvivor(GameObject* root);
 
     // Raised after a scene has been built and its objects woken.
     Event<Scene&, LoadSceneMode> sceneLoaded;
@@ -71,6 +73,7 @@ class SceneManager {
     std::unique_ptr<Scene> survivors_;
     Scene* active_ = nullptr;
     Scene* building_ = nullptr;
+    std::vector<std::shared_ptr<GameObject>> survivorsOfTheBuild_;
     std::optional<LoadRequest> pending_;
     std::vector<std::string> pendingUnloads_;
 };

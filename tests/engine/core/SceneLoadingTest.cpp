@@ -105,6 +105,22 @@ TEST_F(SceneLoadingTest, ABuilderSeesNoAwakeUntilTheWholeSceneExists) {
     EXPECT_TRUE(engine::FindObjectOfType<NeedsNeighbour>()->foundNeighbour);
 }
 
+TEST_F(SceneLoadingTest, AnObjectMarkedToSurviveWhileASceneIsBuiltIsWokenWithTheScene) {
+    SceneManager::Get().AddToBuildList("Lobby", [](engine::Scene&) {
+        GameObject* keeper = GameObject::Create("Keeper");
+        keeper->AddComponent<Probe>();
+        engine::DontDestroyOnLoad(keeper);
+        GameObject::Create("Desk")->AddComponent<Probe>();
+    });
+    SceneManager::LoadScene("Lobby");
+    Frame();
+    EXPECT_EQ(Probe::Journal(),
+              (Strings{"Keeper.Awake", "Keeper.OnEnable", "Desk.Awake", "Desk.OnEnable",
+                       "Keeper.Start", "Desk.Start", "Keeper.Update", "Desk.Update",
+                       "Keeper.LateUpdate", "Desk.LateUpdate"}));
+    EXPECT_EQ(engine::Find("Keeper")->scene()->name(), SceneManager::kSurvivorSceneName);
+}
+
 TEST_F(SceneLoadingTest, AFailingSceneLoadedListenerIsLoggedAndTheOthersStillHear) {
     auto& scenes = SceneManager::Get();
     scenes.sceneLoaded.RemoveAllListeners();
