@@ -31,6 +31,21 @@ void EraseFrom(std::vector<Component*>& list, Component* component) {
     }
 }
 
+// Runs one system's phase, logging an exception as an error naming the system and the phase.
+// The name is looked up only then: the phase may have added a system and moved the list.
+template <class Name, class Run>
+void GuardSystem(Name&& name, const char* phaseName, Run&& run) {
+    try {
+        run();
+    } catch (const std::exception& error) {
+        LogError(std::string("Exception in the ") + phaseName + " phase of '" + name() +
+                 "': " + error.what());
+    } catch (...) {
+        LogError(std::string("Unknown exception in the ") + phaseName + " phase of '" + name() +
+                 "'");
+    }
+}
+
 // The object and its descendants whose own flags are on, parent first.
 template <class F>
 void ForEachActivePart(GameObject& root, F&& visit) {
@@ -57,7 +72,7 @@ void World::Reset() {
     slot.reset();
     slot = std::make_unique<World>();
     slot->systems_ = std::move(systems);
-    slot->RunSystems(&Phases::reset);
+    slot->RunSystems(&Phases::reset, "reset");
 }
 
 World::World() : scheduler_(time_) {}
@@ -87,6 +102,19 @@ void World::ReportHookFailure(const Component& component, const char* hookName, 
 }
 
 void World::Frame(double now) {
+    // The last guard: whatever escapes the hooks', listeners' and systems' own guards ends this
+    // frame, not the program.
+    try {
+        RunFrame(now);
+    } catch (const std::exception& error) {
+        LogError("Exception in frame " + std::to_string(time_.frame) + ": " + error.what());
+    } catch (...) {
+        LogError("Unknown exception in frame " + std::to_string(time_.frame));
+    }
+}
+
+void World::RunFrame(double now) {
+    time_.BeginFrame();
     scenes_.ApplyPending();
     time_.Advance(now);
     RunPendingStarts();
@@ -97,20 +125,20 @@ void World::Frame(double now) {
         time_.inFixedStep = false;
     }
     DeliverFocusChanges();
-    RunSystems(&Phases::input);
+    RunSystems(&Phases::input, "input");
     RunPhase(updates_, &Component::Update, "Update");
     scheduler_.ResumeDue();
-    RunSystems(&Phases::tweens);
+    RunSystems(&Phases::tweens, "tweens");
     RunPhase(lateUpdates_, &Component::LateUpdate, "LateUpdate");
     ProcessDestroys();
-    RunSystems(&Phases::endOfFrame);
+    RunSystems(&Phases::endOfFrame, "end-of-frame");
 }
 
-void World::RunSystems(std::function<void()> Phases::*phase) {
+void World::RunSystems(std::function<void()> Phases::*phase, const char* phaseName) {
     // By index and by copy: a phase may add a system, which can move the list.
     for (size_t i = 0; i < systems_.size(); ++i) {
         if (auto run = systems_[i].second.*phase) {
-            run();
+            GuardSystem([&] { return systems_[i].first; }, phaseName, run);
         }
     }
 }
@@ -289,7 +317,7 @@ void World::DeliverFocusChanges() {
         }
         for (size_t i = 0; i < systems_.size(); ++i) {
             if (auto focus = systems_[i].second.focus) {
-                focus(hasFocus);
+                GuardSystem([&] { return systems_[i].first; }, "focus", [&] { focus(hasFocus); });
             }
         }
     }
@@ -305,7 +333,7 @@ void World::Quit() {
             Guard(*component, "OnApplicationQuit", [&] { component->OnApplicationQuit(); });
         }
     }
-    RunSystems(&Phases::quit);
+    RunSystems(&Phases::quit, "quit");
 }
 
 void World::Destroy(GameObject* object) {

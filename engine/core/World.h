@@ -99,7 +99,8 @@ class World {
     void GoLive(Component& component);
     void GoDormant(Component& component);
     void RunPendingStarts();
-    void RunSystems(std::function<void()> Phases::*phase);
+    void RunFrame(double now);
+    void RunSystems(std::function<void()> Phases::*phase, const char* phaseName);
     void RunPhase(std::vector<Component*>& list, void (Component::*hook)(), const char* hookName);
     void DeliverFocusChanges();
     void DestroyNow(GameObject& object);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "EngineFixture.h"
 
 namespace {
@@ -24,6 +26,40 @@ TEST_F(WorldSystemsTest, ASystemAddedWhileTheWorldIsTornDownStaysForTheNextWorld
     Frame();
     EXPECT_EQ(LateJoiner::inputs, 1);
     engine::World::Instance().AddSystem("late joiner", {});  // no work left for other tests
+}
+
+class Updating : public engine::Component {
+  public:
+    void Update() override { ++updates; }
+    int updates = 0;
+};
+
+TEST_F(WorldSystemsTest, AFailingSystemIsLoggedByNameAndTheFrameGoesOn) {
+    engine::World::Phases failing;
+    failing.input = [] { throw std::runtime_error("input broke"); };
+    engine::World::Instance().AddSystem("failing input", std::move(failing));
+    int endsOfFrame = 0;
+    engine::World::Phases counting;
+    counting.endOfFrame = [&] { ++endsOfFrame; };
+    engine::World::Instance().AddSystem("counting", std::move(counting));
+    auto* updating = engine::GameObject::Create("Updating")->AddComponent<Updating>();
+
+    EXPECT_NO_THROW(Frame());
+    EXPECT_NO_THROW(Frame());
+    engine::World::Instance().AddSystem("failing input", {});
+    engine::World::Instance().AddSystem("counting", {});
+    EXPECT_EQ(updating->updates, 2);
+    EXPECT_EQ(endsOfFrame, 2);
+    EXPECT_EQ(LogCount("Exception in the input phase of 'failing input': input broke"), 2u);
+}
+
+TEST_F(WorldSystemsTest, AFrameThatFailsOutsideEveryGuardIsLoggedAndTheNextOneRuns) {
+    auto* updating = engine::GameObject::Create("Updating")->AddComponent<Updating>();
+    engine::SceneManager::Get().RequestLoad(99, engine::LoadSceneMode::Additive);
+    EXPECT_NO_THROW(Frame());
+    EXPECT_TRUE(Logged("Exception in frame 1:", engine::LogLevel::Error));
+    Frame();
+    EXPECT_GE(updating->updates, 1);
 }
 
 }  // namespace
