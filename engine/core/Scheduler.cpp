@@ -117,6 +117,7 @@ void Scheduler::Suspend(coro::coroutine_handle<> leaf, Wait wait) {
     Entry& entry = *resuming_.back();
     entry.leaf = leaf;
     entry.suspendedOnFrame = time_.frame;
+    entry.suspendedOnFixedStep = time_.fixedStep;
     if (wait.kind == Wait::Kind::Scaled) {
         entry.resumeAt = time_.scaledNow + wait.seconds;
     } else if (wait.kind == Wait::Kind::Real) {
@@ -148,7 +149,8 @@ void Scheduler::ResumeFixedStepWaiters() {
     std::vector<uint64_t>& waiting = fixedWaiters_;
     waiting.clear();
     for (const auto& [id, entry] : routines_) {
-        if (entry->leaf && !entry->running && entry->wait.kind == Wait::Kind::Fixed) {
+        if (entry->leaf && !entry->running && entry->wait.kind == Wait::Kind::Fixed &&
+            time_.fixedStep > entry->suspendedOnFixedStep) {
             waiting.push_back(id);
         }
     }

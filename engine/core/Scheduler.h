@@ -72,6 +72,7 @@ class Scheduler {
         Wait wait;
         double resumeAt = 0.0;
         uint64_t suspendedOnFrame = 0;
+        uint64_t suspendedOnFixedStep = 0;
         bool running = false;
         bool stopRequested = false;
     };

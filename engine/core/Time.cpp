@@ -29,10 +29,14 @@ uint64_t Time::frameCount() {
     return World::Instance().time().frame;
 }
 
+void Time::BeginFrame() {
+    ++frame;
+    inFixedStep = false;
+}
+
 void Time::Advance(double now) {
     double realDelta = std::max(0.0, now - realNow);
     realNow = std::max(realNow, now);
-    ++frame;
     double cappedDelta = std::min(realDelta, kMaximumDeltaTime);
     unscaledDelta = static_cast<float>(cappedDelta);
     delta = static_cast<float>(cappedDelta * scale);
@@ -43,6 +47,7 @@ bool Time::TakeFixedStep() {
     // A small tolerance keeps float drift from dropping a step that is due.
     if (fixedNow + kFixedDeltaTime <= scaledNow + 1e-9) {
         fixedNow += kFixedDeltaTime;
+        ++fixedStep;
         return true;
     }
     return false;

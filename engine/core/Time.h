@@ -28,8 +28,12 @@ class Time {
     float delta = 0.0f;
     float unscaledDelta = 0.0f;
     uint64_t frame = 0;
+    uint64_t fixedStep = 0;
     bool inFixedStep = false;
 
+    // Counts a new frame; it comes before the frame's scene load, so what the load starts
+    // belongs to this frame.
+    void BeginFrame();
     // Advances both clocks to the real time `now` (seconds since the world started).
     void Advance(double now);
     // True while another fixed step is owed to scaled time; consumes it.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EngineFixture.h"
 #include "engine/core/Time.h"
 
@@ -189,6 +191,89 @@ TEST_F(TimeAndRoutinesTest, ARoutineCannotStartOnAnInactiveObject) {
     auto handle = host->StartCoroutine([]() -> engine::Routine { co_return; }());
     EXPECT_FALSE(handle);
     EXPECT_TRUE(Logged("inactive", engine::LogLevel::Warning));
+}
+
+// Starts one routine when it wakes, and notes the frame it starts on and the frame it goes on.
+class WaitsOnWaking : public engine::Component {
+  public:
+    static inline std::function<engine::Routine(WaitsOnWaking&)> wait;
+    void OnEnable() override {
+        startedOn = Time::frameCount();
+        StartCoroutine(wait(*this));
+    }
+    uint64_t startedOn = 0;
+    uint64_t resumedOn = 0;
+};
+
+struct WaitCase {
+    const char* name;
+    std::function<engine::Routine(WaitsOnWaking&)> wait;
+};
+
+class WaitDuringALoadTest : public TimeAndRoutinesTest,
+                            public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(WaitDuringALoadTest, ResumesOnALaterFrame) {
+    WaitsOnWaking::wait = GetParam().wait;
+    engine::SceneManager::Get().AddToBuildList("Waiting", [](engine::Scene&) {
+        GameObject::Create("Waiter")->AddComponent<WaitsOnWaking>();
+    });
+    Frame();
+    engine::SceneManager::LoadScene("Waiting");
+    Frame();
+    auto* waiter = engine::FindObjectOfType<WaitsOnWaking>();
+    ASSERT_NE(waiter, nullptr);
+    EXPECT_EQ(waiter->resumedOn, 0u) << "resumed in the frame of the load";
+    Frame();
+    EXPECT_GT(waiter->resumedOn, waiter->startedOn);
+}
+
+engine::Routine NoteAfter(WaitsOnWaking& waiter, auto wait) {
+    co_await wait;
+    waiter.resumedOn = Time::frameCount();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, WaitDuringALoadTest,
+    ::testing::Values(
+        WaitCase{"NextFrame", [](WaitsOnWaking& w) { return NoteAfter(w, engine::NextFrame{}); }},
+        WaitCase{"ZeroSeconds",
+                 [](WaitsOnWaking& w) { return NoteAfter(w, engine::Seconds{0.0f}); }},
+        WaitCase{"ZeroRealSeconds",
+                 [](WaitsOnWaking& w) { return NoteAfter(w, engine::RealSeconds{0.0f}); }},
+        WaitCase{"AConditionAlreadyTrue",
+                 [](WaitsOnWaking& w) { return NoteAfter(w, engine::Until{[] { return true; }}); }},
+        WaitCase{"ADelayedCallOfZeroSeconds",
+                 [](WaitsOnWaking& w) -> engine::Routine {
+                     w.Invoke([&w] { w.resumedOn = Time::frameCount(); }, 0.0f);
+                     co_return;
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Counts its fixed steps; on the first one it starts a routine that waits for a fixed step.
+class StepWaiter : public engine::Component {
+  public:
+    void FixedUpdate() override {
+        ++steps;
+        if (steps == 1) {
+            StartCoroutine(WaitOneStep());
+        }
+    }
+    engine::Routine WaitOneStep() {
+        co_await engine::FixedStep{};
+        stepsWhenResumed = steps;
+    }
+    int steps = 0;
+    int stepsWhenResumed = 0;
+};
+
+TEST_F(TimeAndRoutinesTest, AFixedStepAwaitedInsideFixedUpdateResumesAfterTheNextStep) {
+    auto* waiter = GameObject::Create("Stepper")->AddComponent<StepWaiter>();
+    Frame(0.02);
+    ASSERT_EQ(waiter->steps, 1);
+    EXPECT_EQ(waiter->stepsWhenResumed, 0) << "resumed after the step it was started in";
+    Frame(0.02);
+    EXPECT_EQ(waiter->stepsWhenResumed, 2);
 }
 
 }  // namespace
