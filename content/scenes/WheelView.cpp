@@ -7,6 +7,7 @@
 #include "game/setup/RotatingWheel.h"
 #include "game/setup/UniformlyAcceleratedRotation.h"
 #include "game/ui/ButtonWhichCanBePressedOnlyOnce.h"
+#include "game/ui/KeepingUpright.h"
 
 namespace content {
 
@@ -19,6 +20,28 @@ constexpr engine::Vec2 kPointerCentre{0.0f, 560.0f};
 constexpr engine::Vec2 kPointerSize{120.0f, 160.0f};
 constexpr engine::Vec2 kPlayCentre{0.0f, -560.0f};
 constexpr engine::Vec2 kPlaySize{256.0f, 256.0f};
+
+struct Mark {
+    const char* picture;
+    engine::Vec2 position;  // from the wheel's centre, before any turn
+};
+// Each colour's mark in the middle of its quarter.
+constexpr Mark kMarks[] = {{"wheel_mark_red", {152.0f, 152.0f}},
+                           {"wheel_mark_green", {-152.0f, 160.0f}},
+                           {"wheel_mark_yellow", {-152.0f, -152.0f}},
+                           {"wheel_mark_blue", {152.0f, -152.0f}}};
+constexpr engine::Vec2 kMarkSize{140.0f, 140.0f};
+
+// The marks turn round with the wheel but stay upright, so that no angle makes one colour's
+// square look like another's diamond.
+void AddMarks(engine::GameObject& wheel) {
+    for (const Mark& mark : kMarks) {
+        engine::Image* image =
+            MakeImage(wheel, mark.picture, mark.picture, mark.position, kMarkSize);
+        image->raycastTarget = false;
+        image->gameObject().AddComponent<game::KeepingUpright>();
+    }
+}
 
 engine::GameObject* Highlight(engine::GameObject& wheel, const char* name, const char* picture) {
     engine::Image* glow = MakeImage(wheel, name, picture, {}, kWheelSize);
@@ -48,6 +71,7 @@ game::RotatingWheel* AddWheel(engine::GameObject& view) {
     wheel->HighlightingOfYellowPlayer =
         Highlight(object, "YellowHighlight", "wheel_highlight_yellow");
     wheel->HighlightingOfBluePlayer = Highlight(object, "BlueHighlight", "wheel_highlight_blue");
+    AddMarks(object);
     wheel->PlayingWheelSound = WheelSound(view);
     return wheel;
 }
