@@ -2,9 +2,11 @@
 
 #include "app/SeatOption.h"
 #include "content/scenes/SceneList.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/io/Resources.h"
+#include "engine/io/SettingsPathError.h"
 #include "engine/io/SettingsStore.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "game/localisation/DeviceLanguageSource.h"
@@ -24,24 +26,33 @@ std::optional<std::string> GameStartup::Prepare(const LaunchOptions& options, Se
         return problem;
     }
     ApplySeatOption(options);
-    OpenSettings(options, settings);
-    return std::nullopt;
+    return OpenSettings(options, settings);
 }
 
 void GameStartup::RegisterScenes() {
     content::RegisterScenes(engine::World::Instance().scenes());
 }
 
-void GameStartup::OpenSettings(const LaunchOptions& options, Settings settings) {
+std::optional<std::string> GameStartup::OpenSettings(const LaunchOptions& options,
+                                                     Settings settings) {
     auto& store = engine::SettingsStore::Instance();
-    if (options.settings) {
-        store.Open(*options.settings);
-    } else if (settings == Settings::UserFile) {
-        store.Open(engine::SettingsStore::DefaultPath());
-    } else {
-        store.UseMemoryOnly();
+    try {
+        if (options.settings) {
+            store.Open(*options.settings);
+        } else if (settings == Settings::UserFile) {
+            store.Open(engine::SettingsStore::DefaultPath());
+        } else {
+            store.UseMemoryOnly();
+        }
+    } catch (const engine::SettingsPathError& error) {
+        if (options.settings) {
+            return std::string("--settings: ") + error.what();
+        }
+        engine::LogWarning(std::string(error.what()) +
+                           "; this game keeps its settings in memory and does not save them");
     }
     store.AttachToWorld();
+    return std::nullopt;
 }
 
 std::optional<std::string> GameStartup::RequestFirstScene(const LaunchOptions& options) {

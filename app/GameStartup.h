@@ -21,7 +21,9 @@ class GameStartup {
 
   private:
     static void RegisterScenes();
-    static void OpenSettings(const LaunchOptions& options, Settings settings);
+    // A --settings path that is not a regular file is a bad argument; the user's own one gives
+    // a store in memory with a warning.
+    static std::optional<std::string> OpenSettings(const LaunchOptions& options, Settings settings);
     static std::optional<std::string> RequestFirstScene(const LaunchOptions& options);
     // --lang: the language file must exist; it then stands in for the device's language.
     static std::optional<std::string> CheckLanguage(const LaunchOptions& options);

@@ -1,16 +1,15 @@
 #include "engine/io/SettingsStore.h"
 
-#include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/RegularFile.h"
+#include "engine/io/SettingsPathError.h"
 
 namespace engine {
 
@@ -50,36 +49,68 @@ std::filesystem::path SettingsStore::DefaultPath() {
 }
 
 void SettingsStore::Open(const std::filesystem::path& path) {
-    values_.clear();
-    dirty_ = false;
+    UseMemoryOnly();
+    RegularFileRead file = ReadRegularFile(path, kLargestFile);
+    if (file.status == RegularFileRead::Status::NotRegular) {
+        throw SettingsPathError("'" + path.string() + "' is " + file.detail +
+                                ", not a settings file");
+    }
     path_ = path;
-    Load();
+    TakeLock();
+    firstRun_ = file.status == RegularFileRead::Status::Missing;
+    switch (file.status) {
+        case RegularFileRead::Status::Read:
+            Load(file.text);
+            break;
+        case RegularFileRead::Status::TooLarge:
+            Discard("it is larger than 1 MB");
+            break;
+        case RegularFileRead::Status::Unreadable:
+            Discard("it cannot be read (" + file.detail + ")");
+            break;
+        default:
+            break;
+    }
 }
 
 void SettingsStore::UseMemoryOnly() {
     values_.clear();
     path_.reset();
+    lock_ = FileLock();
+    writable_ = false;
     dirty_ = false;
     firstRun_ = true;
 }
 
-void SettingsStore::Load() {
-    std::error_code error;
-    if (!std::filesystem::exists(*path_, error)) {
-        firstRun_ = true;
-        return;
+void SettingsStore::TakeLock() {
+    std::error_code ignored;
+    if (path_->has_parent_path()) {
+        std::filesystem::create_directories(path_->parent_path(), ignored);
     }
-    firstRun_ = false;
-    std::ifstream in(*path_, std::ios::binary);
-    if (!in) {
-        MoveAside("it cannot be read");
-        return;
+    std::filesystem::path lockFile = *path_;
+    lockFile += ".lock";
+    lock_ = FileLock(lockFile);
+    writable_ = lock_.state() != FileLock::State::HeldByOther;
+    switch (lock_.state()) {
+        case FileLock::State::Held:
+            RemoveLeftoverTemporaryFiles(*path_);
+            break;
+        case FileLock::State::HeldByOther:
+            LogWarning("Settings file '" + path_->string() +
+                       "' is in use by another running game; this game reads it but keeps its "
+                       "own changes in memory and does not save them");
+            break;
+        case FileLock::State::Unavailable:
+            LogWarning("Settings file '" + path_->string() + "' cannot be locked (" +
+                       lock_.problem() + "); a second game on it could overwrite this one's saves");
+            break;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
+}
+
+void SettingsStore::Load(const std::string& text) {
+    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
-        MoveAside("it is not a settings document");
+        Discard("it is not a settings document");
         return;
     }
     for (const auto& [key, value] : document.items()) {
@@ -94,18 +125,30 @@ void SettingsStore::Load() {
     }
 }
 
-void SettingsStore::MoveAside(const std::string& reason) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
-    std::filesystem::path aside = *path_;
-    aside += ".unreadable-" + std::to_string(stamp);
-    std::error_code error;
-    std::filesystem::rename(*path_, aside, error);
-    LogError("Settings file '" + path_->string() + "' was ignored because " + reason +
-             "; it was moved to '" + aside.string() + "' and the game starts with empty settings");
+void SettingsStore::Discard(const std::string& reason) {
     values_.clear();
     firstRun_ = true;
+    if (!writable_) {
+        LogError("Settings file '" + path_->string() + "' was ignored because " + reason +
+                 "; another running game holds it, so it is left in place");
+        return;
+    }
+    MoveAside(reason);
+}
+
+void SettingsStore::MoveAside(const std::string& reason) {
+    std::string problem;
+    if (auto aside = MoveAsideWithoutReplacing(*path_, ".unreadable", problem)) {
+        LogError("Settings file '" + path_->string() + "' was ignored because " + reason +
+                 "; it was moved to '" + aside->string() +
+                 "' and the game starts with empty settings");
+        return;
+    }
+    // Saving now would overwrite the only copy of whatever the file holds.
+    writable_ = false;
+    LogError("Settings file '" + path_->string() + "' was ignored because " + reason +
+             "; it could not be moved aside (" + problem +
+             "), so it is left in place and this game keeps its settings in memory");
 }
 
 int SettingsStore::GetInt(const std::string& key, int fallback) const {
@@ -164,7 +207,7 @@ std::string SettingsStore::Serialise() const {
 }
 
 void SettingsStore::Save() {
-    if (!dirty_ || !path_) {
+    if (!dirty_ || !path_ || !writable_) {
         return;
     }
     try {

@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -76,6 +77,22 @@ TEST(ProgramTest, BadArgumentsExitWithStatusTwoAndSayWhy) {
         EXPECT_EQ(outcome.status, 2) << outcome.output;
         EXPECT_TRUE(Contains(outcome.output, c.message)) << outcome.output;
     }
+}
+
+TEST(ProgramTest, ASettingsPathThatIsNoRegularFileIsRefusedWithStatusTwo) {
+    auto folder = testing_support::TemporaryPath("odd-settings");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "a folder");
+    ASSERT_EQ(::mkfifo((folder / "a FIFO").c_str(), 0600), 0);
+    for (const char* kind : {"a folder", "a FIFO"}) {
+        auto odd = folder / kind;
+        Outcome outcome = RunProgram({"--settings", odd.string(), "--headless", "--at", "0"});
+        EXPECT_EQ(outcome.status, 2) << outcome.output;
+        EXPECT_TRUE(Contains(outcome.output, "homeward: --settings: '" + odd.string() + "' is " +
+                                                 kind + ", not a settings file"))
+            << outcome.output;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ProgramTest, VersionAndHelpExitAtOnce) {

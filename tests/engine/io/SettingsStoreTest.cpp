@@ -1,13 +1,22 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "TemporaryPath.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/SettingsPathError.h"
 #include "engine/io/SettingsStore.h"
 
 namespace fs = std::filesystem;
@@ -40,8 +49,42 @@ class SettingsStoreTest : public testing_support::EngineFixture {
         EngineFixture::TearDown();
     }
     static SettingsStore& store() { return SettingsStore::Instance(); }
+    // Names of the folder's entries that start with `prefix`.
+    std::vector<std::string> EntriesStartingWith(const std::string& prefix) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            std::string name = entry.path().filename().string();
+            if (name.rfind(prefix, 0) == 0) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
     fs::path folder;
     fs::path file;
+};
+
+// What another running game does to the file's lock: an exclusive lock on its own descriptor.
+class OtherGameHoldingTheLock {
+  public:
+    explicit OtherGameHoldingTheLock(const fs::path& settings) {
+        fs::path lock = settings;
+        lock += ".lock";
+        descriptor_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        held_ = descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~OtherGameHoldingTheLock() { Quit(); }
+    bool held() const { return held_; }
+    void Quit() {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+            descriptor_ = -1;
+        }
+    }
+
+  private:
+    int descriptor_ = -1;
+    bool held_ = false;
 };
 
 TEST_F(SettingsStoreTest, AbsentKeysReadAsZeroAndEmpty) {
@@ -113,6 +156,134 @@ TEST_F(SettingsStoreTest, AWriteInterruptedBeforeTheRenameLeavesTheOldFileIntact
     EXPECT_EQ(store().GetInt("k"), 1);
 }
 
+TEST_F(SettingsStoreTest, TwoWritesOfOneFileAtTheSameTimeUseTheirOwnTemporaryFiles) {
+    // The inner write runs while the outer one's temporary file waits for its rename.
+    EXPECT_NO_THROW(engine::WriteFileAtomically(
+        file, "{\"k\": 1}\n", [this] { engine::WriteFileAtomically(file, "{\"k\": 2}\n"); }));
+    EXPECT_EQ(ReadFile(file), "{\"k\": 1}\n") << "the last rename wins, whole";
+    EXPECT_EQ(EntriesStartingWith("settings.json"), std::vector<std::string>{"settings.json"})
+        << "no temporary file is left behind";
+}
+
+TEST_F(SettingsStoreTest, ASecondGameOnTheSameFileReadsItButNeverWritesIt) {
+    const std::string saved = "{\"Red_ProfileName\": \"Ada\"}\n";
+    std::ofstream(file) << saved;
+    OtherGameHoldingTheLock other(file);
+    ASSERT_TRUE(other.held());
+
+    store().Open(file);
+    EXPECT_TRUE(Logged("is in use by another running game", engine::LogLevel::Warning));
+    EXPECT_EQ(store().GetString("Red_ProfileName"), "Ada") << "the second game still sees it";
+    store().SetString("Red_ProfileName", "Bob");
+    Frame();
+    engine::World::Instance().QueueFocusChange(false);
+    Frame();
+    EXPECT_EQ(ReadFile(file), saved) << "the first game's data is never overwritten";
+
+    other.Quit();
+    store().Open(file);
+    store().SetString("Red_ProfileName", "Bob");
+    Frame();
+    store().Open(file);
+    EXPECT_EQ(store().GetString("Red_ProfileName"), "Bob") << "once alone it writes again";
+}
+
+TEST_F(SettingsStoreTest, TemporaryFilesLeftByAKilledGameAreRemovedByTheNextOne) {
+    std::ofstream(folder / "settings.json.tmp-4242-0") << "{\"half";
+    std::ofstream(folder / "unrelated.tmp-1") << "kept";
+    {
+        OtherGameHoldingTheLock other(file);
+        store().Open(file);
+        EXPECT_EQ(EntriesStartingWith("settings.json.tmp-").size(), 1u)
+            << "while another game runs, the file may be its write in progress";
+    }
+    store().Open(file);
+    EXPECT_TRUE(EntriesStartingWith("settings.json.tmp-").empty());
+    EXPECT_TRUE(fs::exists(folder / "unrelated.tmp-1"));
+}
+
+TEST_F(SettingsStoreTest, WhatIsNotARegularFileIsRefusedAndLeftAlone) {
+    struct Case {
+        const char* name;
+        std::function<bool(const fs::path&)> make;  // false: cannot be made here
+        fs::file_type type;
+    };
+    const std::vector<Case> cases{
+        {"a folder", [](const fs::path& p) { return fs::create_directory(p); },
+         fs::file_type::directory},
+        {"a FIFO", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; },
+         fs::file_type::fifo},
+        // A null device of the test's own (needs the right to make device nodes).
+        {"a device",
+         [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+         fs::file_type::character},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path odd = folder / (std::string("odd-") + std::to_string(&c - cases.data()));
+        if (!c.make(odd)) {
+            std::cout << "skipped " << c.name << ": cannot make one here\n";
+            continue;
+        }
+        EXPECT_THROW(store().Open(odd), engine::SettingsPathError);
+        EXPECT_EQ(fs::symlink_status(odd).type(), c.type) << "neither moved nor replaced";
+        EXPECT_EQ(EntriesStartingWith(odd.filename().string()),
+                  std::vector<std::string>{odd.filename().string()})
+            << "no lock, temporary or aside file beside it";
+        EXPECT_FALSE(store().path()) << "the store is left in memory";
+    }
+    try {
+        store().Open(folder);
+        ADD_FAILURE() << "a folder was opened";
+    } catch (const engine::SettingsPathError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "'" + folder.string() + "' is a folder, not a settings file");
+    }
+}
+
+TEST_F(SettingsStoreTest, AFileLargerThanTheBoundIsMovedAsideWithoutBeingRead) {
+    std::string big = "{\"k\": \"" + std::string(SettingsStore::kLargestFile, 'x') + "\"}";
+    std::ofstream(file) << big;
+    store().Open(file);
+    EXPECT_TRUE(Logged("is larger than 1 MB", engine::LogLevel::Error));
+    EXPECT_FALSE(store().HasKey("k")) << "a well-formed document, but too large to be settings";
+    EXPECT_FALSE(fs::exists(file));
+    ASSERT_EQ(EntriesStartingWith("settings.json.unreadable-").size(), 1u);
+    EXPECT_EQ(fs::file_size(folder / EntriesStartingWith("settings.json.unreadable-")[0]),
+              big.size());
+}
+
+TEST_F(SettingsStoreTest, BadFilesMovedAsideInTheSameSecondKeepTheirOwnCopies) {
+    std::set<std::string> contents;
+    for (int i = 0; i < 3; ++i) {
+        std::string bad = "{\"broken\": " + std::to_string(i);
+        std::ofstream(file) << bad;
+        store().Open(file);
+        contents.insert(bad);
+    }
+    std::set<std::string> kept;
+    for (const std::string& name : EntriesStartingWith("settings.json.unreadable-")) {
+        kept.insert(ReadFile(folder / name));
+    }
+    EXPECT_EQ(kept, contents);
+}
+
+TEST_F(SettingsStoreTest, ABadFileThatCannotBeMovedIsSaidSoAndNeverOverwritten) {
+    // A name so long that any aside name is too long for the file system.
+    fs::path longName = folder / (std::string(250, 'n') + ".json");
+    const std::string bad = "{\"Red_ProfileName\": ";
+    std::ofstream(longName) << bad;
+    store().Open(longName);
+    EXPECT_TRUE(Logged("could not be moved aside", engine::LogLevel::Error));
+    EXPECT_FALSE(Logged("was moved to", engine::LogLevel::Error));
+    store().SetString("Red_ProfileName", "Ada");
+    Frame();
+    engine::World::Instance().Quit();
+    EXPECT_EQ(ReadFile(longName), bad) << "the only copy of the bad file is kept";
+    EXPECT_FALSE(Logged("Settings were not saved", engine::LogLevel::Error))
+        << "the store does not even try to write over it";
+}
+
 TEST_F(SettingsStoreTest, AMalformedFileIsLoggedMovedAsideAndTheStoreStartsEmpty) {
     {
         std::ofstream out(file);
@@ -164,7 +335,7 @@ TEST_F(SettingsStoreTest, ValuesOfTheWrongTypeOrOutOfRangeAreIgnoredWithAWarning
 
 TEST_F(SettingsStoreTest, AFailedWriteIsReportedOnceAndRetried) {
     fs::path blocked = folder / "blocked";
-    fs::create_directories(blocked / "settings.json.tmp");  // a folder where the temp file goes
+    std::ofstream(blocked) << "a file where the settings folder goes";
     store().Open(blocked / "settings.json");
     store().SetInt("k", 1);
     Frame();
@@ -175,7 +346,7 @@ TEST_F(SettingsStoreTest, AFailedWriteIsReportedOnceAndRetried) {
         errors += entry.level == engine::LogLevel::Error;
     }
     EXPECT_EQ(errors, 1u);
-    fs::remove_all(blocked / "settings.json.tmp");
+    fs::remove(blocked);
     Frame();
     EXPECT_FALSE(store().dirty());
 }
