@@ -38,21 +38,31 @@ bool IsXmlWhiteSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-void AppendCharacterData(const pugi::xml_node& element, std::string& text) {
-    for (const pugi::xml_node& child : element.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            text += child.value();
-        } else if (child.type() == pugi::node_element) {
-            AppendCharacterData(child, text);
-        }
+// The node after `node` in document order within `top`'s subtree, or none at its end.
+pugi::xml_node NextInside(pugi::xml_node node, const pugi::xml_node& top) {
+    if (node.type() == pugi::node_element && node.first_child()) {
+        return node.first_child();
     }
+    while (node != top) {
+        if (node.next_sibling()) {
+            return node.next_sibling();
+        }
+        node = node.parent();
+    }
+    return {};
 }
 
 // All character data inside the element, nested markup removed and CDATA included, untrimmed;
-// content that is only white space reads as empty.
+// content that is only white space reads as empty. A walk, not a recursion: a file may nest
+// markup deeper than the stack would allow.
 std::string InnerText(const pugi::xml_node& element) {
     std::string text;
-    AppendCharacterData(element, text);
+    for (pugi::xml_node node = NextInside(element, element); node;
+         node = NextInside(node, element)) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+            text += node.value();
+        }
+    }
     bool onlyWhiteSpace = std::all_of(text.begin(), text.end(), IsXmlWhiteSpace);
     return onlyWhiteSpace ? std::string() : text;
 }

@@ -133,6 +133,36 @@ TEST_F(LocalisationTest, EntriesReadTheirWholeCharacterData) {
     }
 }
 
+TEST_F(LocalisationTest, DeeplyNestedMarkupIsReadWithoutExhaustingTheStack) {
+    constexpr int kDepth = 70000;
+    // "0<i>1<i>2 … </i>,</i></i>,": a digit before each opening tag, a comma after every other
+    // closing one, so the text shows that document order is kept.
+    std::string markup, digits, commas;
+    for (int i = 0; i < kDepth; ++i) {
+        markup += std::to_string(i % 10) + "<i>";
+        digits += std::to_string(i % 10);
+    }
+    for (int i = kDepth - 1; i >= 0; --i) {
+        markup += i % 2 == 0 ? "</i>" : "</i>,";
+        commas += i % 2 == 0 ? "" : ",";
+    }
+    WriteLanguage("Russian", "<strings><string name=\"Deep markup\">" + markup +
+                                 "</string><string name=\"After\">после</string></strings>");
+    Load(DeviceLanguage::Russian);
+    EXPECT_EQ(Localisation::GetString("Deep markup"), digits + commas);
+    EXPECT_EQ(Localisation::GetString("After"), "после");
+
+    std::string opening, closing;
+    for (int i = 0; i < kDepth; ++i) {
+        opening += "<g>";
+        closing += "</g>";
+    }
+    WriteLanguage("Russian", "<strings>" + opening + "<string name=\"Deepest\">на дне</string>" +
+                                 closing + "</strings>");
+    Load(DeviceLanguage::Russian);
+    EXPECT_EQ(Localisation::GetString("Deepest"), "на дне") << "an entry at any depth is read";
+}
+
 TEST_F(LocalisationTest, TheFirstOfRepeatedAliasesCountsAndEachRepeatIsReported) {
     Load(DeviceLanguage::Russian);
     EXPECT_EQ(Localisation::GetString("Play"), "Играть");
