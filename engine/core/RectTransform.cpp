@@ -1,5 +1,6 @@
 #include "engine/core/RectTransform.h"
 
+#include <bit>
 #include <numbers>
 
 #include "engine/core/GameObject.h"
@@ -32,10 +33,85 @@ RectTransform* RectTransform::parent() const {
     return p != nullptr ? &p->transform() : nullptr;
 }
 
+namespace {
+// Bit for bit, so that a change from 0 to -0 or to a NaN also counts as a change.
+bool Same(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+bool Same(Vec2 a, Vec2 b) {
+    return Same(a.x, b.x) && Same(a.y, b.y);
+}
+// Every recomputation anywhere gets a new stamp, so a stamp names one computation for good, even
+// after its transform is gone and another takes its address.
+uint64_t nextStamp = 1;
+}  // namespace
+
+RectTransform::Fields RectTransform::CurrentFields() const {
+    return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, localRotation, localScale};
+}
+
+bool RectTransform::StillHolds(const Derived& derived, const RectTransform* up,
+                               const Derived* parentDerived) const {
+    const Fields& was = derived.fields;
+    return derived.stamp != 0 && derived.parent == up &&
+           derived.parentStamp == (parentDerived != nullptr ? parentDerived->stamp : 0) &&
+           Same(was.anchoredPosition, anchoredPosition) && Same(was.sizeDelta, sizeDelta) &&
+           Same(was.localRotation, localRotation) && Same(was.localScale, localScale) &&
+           Same(was.anchorMin, anchorMin) && Same(was.anchorMax, anchorMax) &&
+           Same(was.pivot, pivot);
+}
+
+const RectTransform::Derived& RectTransform::Current() const {
+    const RectTransform* up = parent();
+    const Derived* parentDerived = up != nullptr ? &up->Current() : nullptr;
+    if (!StillHolds(derived_, up, parentDerived)) {
+        Recompute(up, parentDerived);
+    }
+    return derived_;
+}
+
+void RectTransform::Recompute(const RectTransform* up, const Derived* parentDerived) const {
+    Derived& d = derived_;
+    d.fields = CurrentFields();
+    d.parent = up;
+    d.parentStamp = parentDerived != nullptr ? parentDerived->stamp : 0;
+    d.stamp = nextStamp++;
+    d.hasWorldToLocal = false;
+
+    Rect parentRect = parentDerived != nullptr ? parentDerived->rect : Rect{};
+    Vec2 size = Vec2::Scale(parentRect.Size(), anchorMax - anchorMin) + sizeDelta;
+    d.rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+
+    d.anchorReference = {};
+    if (parentDerived != nullptr) {
+        Vec2 anchor{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
+                    anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
+        d.anchorReference = {parentRect.xMin + parentRect.width * anchor.x,
+                             parentRect.yMin + parentRect.height * anchor.y};
+    }
+
+    Affine local = Affine::Trs(d.anchorReference + anchoredPosition, localRotation, localScale);
+    d.localToWorld = parentDerived != nullptr ? parentDerived->localToWorld * local : local;
+    d.rotation = localRotation + (parentDerived != nullptr ? parentDerived->rotation : 0.0f);
+    Vec2 parentScale = parentDerived != nullptr ? parentDerived->lossyScale : Vec2{1.0f, 1.0f};
+    d.lossyScale = Vec2::Scale(parentScale, localScale);
+}
+
 Rect RectTransform::rect() const {
-    Vec2 parentSize = parent() != nullptr ? parent()->Size() : Vec2{};
-    Vec2 size = Vec2::Scale(parentSize, anchorMax - anchorMin) + sizeDelta;
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    return Current().rect;
+}
+
+Affine RectTransform::WorldToLocal() const {
+    Current();
+    return KeptWorldToLocal();
+}
+
+const Affine& RectTransform::KeptWorldToLocal() const {
+    if (!derived_.hasWorldToLocal) {
+        derived_.worldToLocal = derived_.localToWorld.Inverse();
+        derived_.hasWorldToLocal = true;
+    }
+    return derived_.worldToLocal;
 }
 
 void RectTransform::SetSize(Vec2 size) {
@@ -63,17 +139,6 @@ void RectTransform::SetOffsetMax(Vec2 offset) {
     anchoredPosition += Vec2::Scale(change, pivot);
 }
 
-Vec2 RectTransform::AnchorReference() const {
-    if (parent() == nullptr) {
-        return {};
-    }
-    Rect parentRect = parent()->rect();
-    Vec2 anchor{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
-                anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
-    return {parentRect.xMin + parentRect.width * anchor.x,
-            parentRect.yMin + parentRect.height * anchor.y};
-}
-
 Vec2 RectTransform::localPosition() const {
     return AnchorReference() + anchoredPosition;
 }
@@ -82,18 +147,15 @@ void RectTransform::SetLocalPosition(Vec2 position) {
     anchoredPosition = position - AnchorReference();
 }
 
-Affine RectTransform::LocalToWorld() const {
-    Affine local = Affine::Trs(localPosition(), localRotation, localScale);
-    return parent() != nullptr ? parent()->LocalToWorld() * local : local;
-}
-
 void RectTransform::SetPosition(Vec2 world) {
-    Vec2 local = parent() != nullptr ? parent()->InverseTransformPoint(world) : world;
-    SetLocalPosition(local);
+    // One walk up the chain: it leaves the parent's values current as well.
+    const Derived& d = Current();
+    Vec2 local = d.parent != nullptr ? d.parent->KeptWorldToLocal().Apply(world) : world;
+    anchoredPosition = local - d.anchorReference;
 }
 
 float RectTransform::rotation() const {
-    return localRotation + (parent() != nullptr ? parent()->rotation() : 0.0f);
+    return Current().rotation;
 }
 
 void RectTransform::SetRotation(float worldDegrees) {
@@ -101,8 +163,7 @@ void RectTransform::SetRotation(float worldDegrees) {
 }
 
 Vec2 RectTransform::lossyScale() const {
-    Vec2 parentScale = parent() != nullptr ? parent()->lossyScale() : Vec2{1.0f, 1.0f};
-    return Vec2::Scale(parentScale, localScale);
+    return Current().lossyScale;
 }
 
 void RectTransform::GetWorldCorners(Vec2 out[4]) const {

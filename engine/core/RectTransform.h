@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Vec2.h"
 
 namespace engine {
@@ -33,7 +35,10 @@ struct Affine {
 };
 
 // Every object's transform: anchors and pivot relative to the parent's rectangle, y up,
-// angles in degrees counter-clockwise.
+// angles in degrees counter-clockwise. The derived values (rectangle, matrices, world rotation and
+// scale) are kept from one read to the next and worked out again only when this transform's fields,
+// its parent or anything above it changed; so reading a transform whose chain stands still costs a
+// comparison per level, not a recomputation of the chain.
 class RectTransform {
   public:
     explicit RectTransform(GameObject& owner) : owner_(owner) {}
@@ -62,8 +67,8 @@ class RectTransform {
     Vec2 localPosition() const;
     void SetLocalPosition(Vec2 position);
 
-    Affine LocalToWorld() const;
-    Affine WorldToLocal() const { return LocalToWorld().Inverse(); }
+    Affine LocalToWorld() const { return Current().localToWorld; }
+    Affine WorldToLocal() const;
     Vec2 position() const { return LocalToWorld().Apply({}); }
     void SetPosition(Vec2 world);
     float rotation() const;
@@ -79,9 +84,38 @@ class RectTransform {
     void Stretch();
 
   private:
-    Vec2 AnchorReference() const;
+    // The fields the derived values follow.
+    struct Fields {
+        Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        float localRotation = 0.0f;
+        Vec2 localScale;
+    };
+    struct Derived {
+        Fields fields;
+        const RectTransform* parent = nullptr;
+        // Which computation of the parent these values rest on; 0 while nothing is computed.
+        uint64_t parentStamp = 0;
+        uint64_t stamp = 0;
+        Rect rect;
+        Vec2 anchorReference;
+        Affine localToWorld;
+        float rotation = 0.0f;
+        Vec2 lossyScale;
+        bool hasWorldToLocal = false;
+        Affine worldToLocal;
+    };
+
+    Fields CurrentFields() const;
+    bool StillHolds(const Derived& derived, const RectTransform* up,
+                    const Derived* parentDerived) const;
+    const Derived& Current() const;
+    void Recompute(const RectTransform* up, const Derived* parentDerived) const;
+    Vec2 AnchorReference() const { return Current().anchorReference; }
+    // The inverse of the kept matrix; only right after Current() has made it current.
+    const Affine& KeptWorldToLocal() const;
 
     GameObject& owner_;
+    mutable Derived derived_;
 };
 
 }  // namespace engine
