@@ -1,24 +1,32 @@
 #include "engine/core/Random.h"
 
-#include <cmath>
+#include <random>
 
 namespace engine {
 
 namespace {
 struct RandomState {
     uint64_t seed = std::random_device{}();
-    std::mt19937_64 engine{seed};
+    RandomGenerator generator{seed};
     uint64_t generatorsHandedOut = 0;
 };
 RandomState& State() {
     static RandomState state;
     return state;
 }
+
+// SplitMix64's finaliser: nearby inputs (a seed and a count) give unrelated seeds.
+uint64_t Mix(uint64_t value) {
+    value += 0x9E3779B97F4A7C15ull;
+    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ull;
+    value = (value ^ (value >> 27)) * 0x94D049BB133111EBull;
+    return value ^ (value >> 31);
+}
 }  // namespace
 
 void Random::SetSeed(uint64_t seed) {
     State().seed = seed;
-    State().engine.seed(seed);
+    State().generator = RandomGenerator(seed);
     State().generatorsHandedOut = 0;
 }
 
@@ -27,26 +35,15 @@ uint64_t Random::Seed() {
 }
 
 int Random::Range(int min, int maxExclusive) {
-    if (maxExclusive <= min) {
-        return min;
-    }
-    return std::uniform_int_distribution<int>(min, maxExclusive - 1)(State().engine);
+    return State().generator.Range(min, maxExclusive);
 }
 
 float Random::Range(float min, float max) {
-    if (max <= min) {
-        return min;
-    }
-    // uniform_real_distribution excludes its upper end; nextafter puts `max` in range.
-    return std::uniform_real_distribution<float>(min,
-                                                 std::nextafter(max, max + 1.0f))(State().engine);
+    return State().generator.Range(min, max);
 }
 
-std::mt19937 Random::NewGenerator() {
-    std::seed_seq sequence{static_cast<uint32_t>(State().seed),
-                           static_cast<uint32_t>(State().seed >> 32),
-                           static_cast<uint32_t>(++State().generatorsHandedOut)};
-    return std::mt19937(sequence);
+RandomGenerator Random::NewGenerator() {
+    return RandomGenerator(Mix(State().seed ^ Mix(++State().generatorsHandedOut)));
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
+
+#include "engine/core/RandomGenerator.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ class Random {
     // A float in [min, max], both ends included.
     static float Range(float min, float max);
     // A fresh generator, seeded from the process seed and a running count.
-    static std::mt19937 NewGenerator();
+    static RandomGenerator NewGenerator();
 };
 
 }  // namespace engine

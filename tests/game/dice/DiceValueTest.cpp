@@ -24,7 +24,7 @@ std::vector<int32_t> Draw(uint64_t seed, int count) {
 }
 
 TEST(DiceValue, EveryFaceOccursAboutOneTimeInSix) {
-    constexpr int kDraws = 6000;
+    constexpr int kDraws = 100000;
     std::array<int, kFaces> counts{};
     for (int32_t value : Draw(20240611, kDraws)) {
         ASSERT_GE(value, 1);
