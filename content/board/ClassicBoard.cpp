@@ -91,6 +91,20 @@ constexpr std::array<Seat, 4> kSeats = {{
 }};
 // ------------------------------------------------------------------------------------------------
 
+// The square names, used in logs, traces and saved matches; they never change.
+std::string TrackName(int index) {
+    return "Track " + std::to_string(index);
+}
+std::string ColumnName(const Seat& seat, int number) {
+    return std::string(seat.prefix) + "Column " + std::to_string(number);
+}
+std::string HomeName(const Seat& seat) {
+    return std::string(seat.prefix) + "Home";
+}
+std::string BaseName(const Seat& seat, int index) {
+    return std::string(seat.prefix) + "Base " + std::to_string(index);
+}
+
 engine::Vec2 ToBoard(Point point) {
     return {point.x - kBoardSize / 2.0f, kBoardSize / 2.0f - point.y};
 }
@@ -106,7 +120,7 @@ int TrackIndex(int index) {
 }
 
 Square& AddTrackSquare(BoardBuilder& builder, int index) {
-    std::string name = "Track " + std::to_string(index);
+    std::string name = TrackName(index);
     for (const Seat& seat : kSeats) {
         if (index == seat.start) {
             return builder.AddSquare(name, SquareTypes::START, ToBoard(kTrack[index]), seat.color);
@@ -133,14 +147,12 @@ std::vector<Square*> AddTrack(BoardBuilder& builder) {
 }
 
 void AddHomeStretch(BoardBuilder& builder, const Seat& seat, Square& turn) {
-    std::string prefix = seat.prefix;
     Square& home =
-        builder.AddSquare(prefix + "Home", SquareTypes::HOME, ToBoard(seat.home), seat.color);
+        builder.AddSquare(HomeName(seat), SquareTypes::HOME, ToBoard(seat.home), seat.color);
     Square* previous = nullptr;
     for (int i = 0; i < kColumnLength; ++i) {
-        Square& square =
-            builder.AddSquare(prefix + "Column " + std::to_string(i + 1), SquareTypes::HOME_COLUMN,
-                              ToBoard(seat.column[i]), seat.color);
+        Square& square = builder.AddSquare(ColumnName(seat, i + 1), SquareTypes::HOME_COLUMN,
+                                           ToBoard(seat.column[i]), seat.color);
         if (previous == nullptr) {
             turn.turnSquare.turningSquare = &square;
         } else {
@@ -153,11 +165,35 @@ void AddHomeStretch(BoardBuilder& builder, const Seat& seat, Square& turn) {
 
 void AddBases(BoardBuilder& builder, const Seat& seat, Square& start) {
     for (int i = 0; i < kBasesPerColour; ++i) {
-        builder.AddBase(std::string(seat.prefix) + "Base " + std::to_string(i), seat.color,
-                        ToBoard(seat.bases[i]), start);
+        builder.AddBase(BaseName(seat, i), seat.color, ToBoard(seat.bases[i]), start);
     }
 }
 }  // namespace
+
+bool ClassicBoardHasSquareFor(const std::string& name, TokenColors color) {
+    for (int index = 0; index < kTrackLength; ++index) {
+        if (name == TrackName(index)) {
+            return true;
+        }
+    }
+    for (const Seat& seat : kSeats) {
+        if (seat.color != color) {
+            continue;
+        }
+        for (int i = 0; i < kBasesPerColour; ++i) {
+            if (name == BaseName(seat, i)) {
+                return true;
+            }
+        }
+        for (int i = 1; i <= kColumnLength; ++i) {
+            if (name == ColumnName(seat, i)) {
+                return true;
+            }
+        }
+        return name == HomeName(seat);
+    }
+    return false;
+}
 
 engine::GameObject* BuildClassicBoard(engine::GameObject& parent) {
     auto* board = engine::GameObject::Create("Board", &parent);

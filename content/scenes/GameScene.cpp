@@ -17,6 +17,8 @@
 #include "content/scenes/SeatPanel.h"
 #include "content/scenes/WheelView.h"
 #include "game/core/GameplayHandler.h"
+#include "game/core/MatchSaving.h"
+#include "game/core/ResumingSavedMatch.h"
 #include "game/core/SettingBots.h"
 #include "game/core/SettingDataAbooutPlayersInTheGameScene.h"
 #include "game/core/SinglePlayerOfflineController.h"
@@ -75,6 +77,8 @@ struct MatchManager {
     game::GameUI_Controller* screen;
     game::FinalAnimation* finalAnimation;
     game::LandingMarks* landingMarks;
+    game::MatchSaving* saving;
+    game::ResumingSavedMatch* resuming;
 };
 
 struct BoardView {
@@ -109,6 +113,8 @@ MatchManager BuildMatchManager() {
     match.screen = object->AddComponent<game::GameUI_Controller>();
     match.finalAnimation = object->AddComponent<game::FinalAnimation>();
     match.landingMarks = object->AddComponent<game::LandingMarks>();
+    match.saving = object->AddComponent<game::MatchSaving>();
+    match.resuming = object->AddComponent<game::ResumingSavedMatch>();
     return match;
 }
 
@@ -273,6 +279,15 @@ void WireWheel(const WheelView& wheel, const MatchManager& match, const GameHud&
     wheel.playButton->ObjectsWhichShouldBeHidden = {wheel.root};
     wheel.playButton->ObjectsWhichShouldBeShowed = {hud.root};
     wheel.playButton->BehavioursWhichShouldBeEnabled = {match.entry};
+    // A match carried on skips the wheel.
+    match.resuming->controller = match.controller;
+    match.resuming->viewSwap = wheel.playButton;
+}
+
+void WireSaving(const MatchManager& match) {
+    match.saving->controller = match.controller;
+    match.saving->finalScreen = match.finalAnimation;
+    match.saving->seatRecords.assign(SeatRecords().begin(), SeatRecords().end());
 }
 }  // namespace
 
@@ -291,6 +306,7 @@ void BuildGameScene(engine::Scene& /*scene*/) {
     WireMatch(match, board, hud);
     WireScreens(match, board, hud, pause, final);
     WireWheel(wheel, match, hud);
+    WireSaving(match);
     WireHelp(hud, help);
     WireBackKey(wheel, hud, pause, help);
     for (engine::GameObject* root : {wheel.root, pause.root, final.root}) {

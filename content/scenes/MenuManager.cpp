@@ -1,5 +1,6 @@
 #include "content/scenes/MenuManager.h"
 
+#include "content/board/ClassicBoard.h"
 #include "content/profiles/Profiles.h"
 #include "content/scenes/MenuKit.h"
 #include "engine/audio/AudioClip.h"
@@ -40,6 +41,11 @@ MenuManager BuildMenuManager() {
     manager.profiles->GettingSpriteByNameIfItIsInRegister = lookup;
     AddBotNameTranslation(object);
     manager.controller = object.AddComponent<game::MenuController>();
+    manager.continuing = object.AddComponent<game::ContinuingSavedMatch>();
+    manager.continuing->SquareFits = ClassicBoardHasSquareFor;
+    manager.continuing->SeatRecords.assign(SeatRecords().begin(), SeatRecords().end());
+    manager.continuing->Pictures = lookup;
+    manager.continuing->MenuController = manager.controller;
     manager.tutorial = object.AddComponent<game::OpeningAndClosingTutorial>();
     manager.quitting = object.AddComponent<game::Quitting>();
     manager.backKey = object.AddComponent<game::BackButtonInMenuScene>();

@@ -7,6 +7,7 @@
 #include "game/scenes/BackButtonInMenuScene.h"
 #include "game/scenes/MenuController.h"
 #include "game/scenes/Quitting.h"
+#include "game/setup/ContinuingSavedMatch.h"
 #include "game/setup/OpeningProfileEditor.h"
 #include "game/setup/SavingPlayerParameters.h"
 #include "game/tutorial/OpeningAndClosingTutorial.h"
@@ -17,6 +18,7 @@ struct MenuManager {
     engine::GameObject* object = nullptr;
     game::SavingPlayerParameters* profiles = nullptr;
     game::MenuController* controller = nullptr;
+    game::ContinuingSavedMatch* continuing = nullptr;
     game::OpeningAndClosingTutorial* tutorial = nullptr;
     game::Quitting* quitting = nullptr;
     game::BackButtonInMenuScene* backKey = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "game/board/TokenController.h"
 #include "game/core/GameConfig.h"
+#include "game/core/MatchSaving.h"
 #include "game/core/SinglePlayerOfflineController.h"
 #include "game/presentation/PanelLayout.h"
 #include "game/presentation/PlayerHUD.h"
@@ -48,6 +49,10 @@ void MatchDriver::AttachTrace(engine::Scene& scene, engine::LoadSceneMode /*mode
     engine::GameObject* play = engine::Find("PlayButton");
     playButton_ = play != nullptr ? play->GetComponent<engine::Button>() : nullptr;
     controller_ = engine::FindObjectOfType<game::SinglePlayerOfflineController>();
+    // A batch keeps nothing to carry on.
+    if (auto* saving = engine::FindObjectOfType<game::MatchSaving>()) {
+        saving->SetEnabled(false);
+    }
     sceneReady_ = true;
 }
 

@@ -416,6 +416,20 @@ void TokenController::SetTokenInTheSlot() {
     gameObject().SetParent(place, false);
 }
 
+void TokenController::PlaceOn(Square& square) {
+    Square* baseSquare = ResetLastMoveSquares();
+    Square* target = &square;
+    if (square.squareType == SquareTypes::JAIL) {
+        target = baseSquare;
+    } else {
+        AddLastMovedSquare(&square);
+    }
+    engine::GameObject* place = target != nullptr ? RestingPlaceOf(*target, color) : nullptr;
+    if (place != nullptr) {
+        gameObject().SetParent(place, false);
+    }
+}
+
 void TokenController::TriggerTurnBonusEvent() {
     if (EventManager* bus = EventManager::Instance()) {
         bus->TriggerEvent(EventTypes::TURN_BONUS);

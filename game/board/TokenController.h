@@ -96,6 +96,9 @@ class TokenController : public engine::Component {
     engine::Routine GoingBackToJail();
     // Puts the token into the resting place of its current square.
     void SetTokenInTheSlot();
+    // Puts the token at rest on `square` as if it had moved there, silently: a match carried on.
+    // A base square puts it back on its own base square.
+    void PlaceOn(Square& square);
     void TriggerTurnBonusEvent();
     void TriggerTurnOverEvent();
 

@@ -145,9 +145,17 @@ void SinglePlayerOfflineController::InitializeGame(const SpawnPositions& data, D
     players = playerList;
     SetIsTurnBonus(false);
     SpawnPiecesOnBoard();
-    PerformToss();
+    if (matchToResume) {
+        CarryOn(*matchToResume);
+    } else {
+        PerformToss();
+    }
     DisplayTurn();
     UpdatePlay();
+    // Only a match carried on can begin with the turn at a finished seat: it passes on at once.
+    if (HasFinished(CurrentTurn)) {
+        Raise(EventTypes::TURN_OVER);
+    }
 }
 
 void SinglePlayerOfflineController::InitializingEvents() {
@@ -193,6 +201,31 @@ void SinglePlayerOfflineController::SpawnPiecesOnBoard() {
 
 void SinglePlayerOfflineController::PerformToss() {
     CurrentTurn = TURN_TABLE.front();
+}
+
+void SinglePlayerOfflineController::CarryOn(const SavedMatch& saved) {
+    CurrentTurn = saved.turn;
+    SetIsTurnBonus(saved.bonus);
+    RANK_TABLE = saved.ranks;
+    std::string board;
+    for (const SavedMatch::Token& entry : saved.tokens) {
+        std::shared_ptr<Player> seat = FirstSeatOf(entry.color);
+        engine::GameObject* squareObject = engine::Find(entry.square);
+        Square* square = squareObject != nullptr ? squareObject->GetComponent<Square>() : nullptr;
+        if (!seat || static_cast<size_t>(entry.index) >= seat->tokens.size() || square == nullptr ||
+            !seat->tokens[entry.index]) {
+            engine::LogError("The saved match puts a token where the board has no place for it",
+                             this);
+            continue;
+        }
+        TokenController& token = *seat->tokens[entry.index];
+        token.PlaceOn(*square);
+        const Square* placed = token.CurrentSquare();
+        board += std::string(board.empty() ? "" : ", ") + ToString(entry.color) + " " +
+                 std::to_string(entry.index) + " on " + (placed ? placed->name() : "none");
+    }
+    engine::Log(std::string("Match carried on, turn of ") + ToString(CurrentTurn) + ": " + board,
+                this);
 }
 
 void SinglePlayerOfflineController::DisplayTurn() {

@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/core/BaseGamePlayController.h"
+#include "game/core/SavedMatch.h"
 
 namespace game {
 
@@ -36,6 +37,9 @@ class SinglePlayerOfflineController : public BaseGamePlayController {
     // Raised after every turn decision with the colour that now holds the turn, a bonus turn
     // included; for observers of the match.
     engine::Event<TokenColors> TurnUpdated;
+    // A match to carry on instead of a fresh toss: its turn order goes into `TURN_TABLE` before
+    // the first frame, the rest is put in place when the match is initialised.
+    std::optional<SavedMatch> matchToResume;
 
     void Start() override;
     void OnDestroy() override;
@@ -58,6 +62,8 @@ class SinglePlayerOfflineController : public BaseGamePlayController {
     void InitializingEvents();
     void SpawnPiecesOnBoard();
     void PerformToss();
+    // Puts the tokens, the turn, the bonus and the ranking of `matchToResume` in place.
+    void CarryOn(const SavedMatch& saved);
     void DisplayTurn();
     void UpdatePlay();
     engine::Routine TurnOverSequence();

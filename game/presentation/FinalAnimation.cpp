@@ -15,6 +15,7 @@ void FinalAnimation::ShowFinalCanvas(TokenColors ColorOfWinner) {
     }
     IsFinalCanvasShowed = true;
     SwapScreens();
+    Shown.Invoke(ColorOfWinner);
 
     std::vector<engine::Ref<engine::GameObject>> places = FourPlacesForShowingPlayers;
     std::vector<engine::Ref<PlayerHUD>> panels = FourPlayerHUD;

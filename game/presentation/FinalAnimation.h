@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/core/GameConfig.h"
 #include "game/presentation/PlayerHUD.h"
@@ -22,6 +23,8 @@ class FinalAnimation : public engine::Component {
     // First place first; each carries an image and has a label on its first child.
     std::vector<engine::Ref<engine::GameObject>> FourPlacesForShowingPlayers;
     bool IsFinalCanvasShowed = false;
+    // Raised once, with the winner's colour, as the screen opens; for observers of the match.
+    engine::Event<TokenColors> Shown;
 
     // Safe to call again: only the first call does anything.
     void ShowFinalCanvas(TokenColors ColorOfWinner);

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConfig.h"
+#include "game/core/SavedMatch.h"
 #include "game/localisation/DeviceLanguageSource.h"
 #include "game/localisation/Localisation.h"
 #include "game/scenes/Pause.h"
@@ -19,6 +20,7 @@ void RestoreProcessState() {
     game::PauseState::SetIsPaused(false);
     game::Localisation::ResetForNewProcess();
     game::DeviceLanguageSource::ClearOverride();
+    game::SavedMatch::Resuming().reset();
 }
 }  // namespace
 
