@@ -10,6 +10,7 @@
 #include "engine/io/SettingsStore.h"
 #include "game/localisation/DeviceLanguage.h"
 #include "game/localisation/DeviceLanguageSource.h"
+#include "game/localisation/Localisation.h"
 
 std::optional<std::string> GameStartup::Prepare(const LaunchOptions& options, Settings settings) {
     if (auto problem = CheckLanguage(options)) {
@@ -78,6 +79,11 @@ std::optional<std::string> GameStartup::CheckLanguage(const LaunchOptions& optio
     if (!language || !engine::Resources::Locate("languages/" + *options.language, ".xml")) {
         return "--lang: no language file languages/" + *options.language + ".xml in " +
                engine::Resources::Root().string();
+    }
+    if (game::Localisation::LoadProblem(*language)) {
+        engine::LogWarning("--lang " + *options.language +
+                           ": its language file cannot be loaded; the game starts in English");
+        language = game::DeviceLanguage::English;
     }
     game::DeviceLanguageSource::SetOverride(*language);
     return std::nullopt;

@@ -25,7 +25,8 @@ class GameStartup {
     // a store in memory with a warning.
     static std::optional<std::string> OpenSettings(const LaunchOptions& options, Settings settings);
     static std::optional<std::string> RequestFirstScene(const LaunchOptions& options);
-    // --lang: the language file must exist; it then stands in for the device's language.
+    // --lang: the language file must exist; it then stands in for the device's language, or
+    // English does when the file cannot be loaded.
     static std::optional<std::string> CheckLanguage(const LaunchOptions& options);
     // --trace outside a simulation.
     static std::optional<std::string> CheckTrace(const LaunchOptions& options);

@@ -9,7 +9,7 @@ namespace game {
 void LanguagesPanel::Start() {
     for (int32_t value = 0; value < kDeviceLanguageCount; ++value) {
         auto language = static_cast<DeviceLanguage>(value);
-        if (Localisation::IsAvailable(language)) {
+        if (Localisation::IsAvailable(language) && !Localisation::LoadProblem(language)) {
             AddButton(language);
         }
     }

@@ -100,6 +100,16 @@ pugi::xml_document Parse(const LanguageFile& file) {
     }
     return document;
 }
+
+// The entry's alias; throws when it has none.
+std::string AliasOf(const pugi::xml_node& entry, DeviceLanguage language) {
+    pugi::xml_attribute name = entry.attribute("name");
+    if (!name) {
+        throw std::runtime_error(std::string("Language file ") + ToString(language) +
+                                 ": a string element has no \"name\" attribute");
+    }
+    return name.value();
+}
 }  // namespace
 
 void Localisation::DetectLanguage() {
@@ -111,12 +121,7 @@ void Localisation::LoadLanguage() {
     LanguageFile file = LoadLanguageFile(CurrentLanguage);
     pugi::xml_document document = Parse(file);
     for (const pugi::xpath_node& entry : document.select_nodes("//string")) {
-        pugi::xml_attribute name = entry.node().attribute("name");
-        if (!name) {
-            throw std::runtime_error(std::string("Language file ") + ToString(file.language) +
-                                     ": a string element has no \"name\" attribute");
-        }
-        std::string alias = name.value();
+        std::string alias = AliasOf(entry.node(), file.language);
         if (stringsDict.count(alias) != 0) {
             engine::LogError(Format("Alias '{0}' уже существует в файле {1}",
                                     {alias, ToString(CurrentLanguage)}));
@@ -148,10 +153,32 @@ bool Localisation::IsAvailable(DeviceLanguage language) {
     return engine::Resources::LoadText(ResourceName(language)).has_value();
 }
 
+std::optional<std::string> Localisation::LoadProblem(DeviceLanguage language) {
+    if (auto known = loadProblems.find(language); known != loadProblems.end()) {
+        return known->second;
+    }
+    std::optional<std::string> problem;
+    if (auto text = engine::Resources::LoadText(ResourceName(language))) {
+        try {
+            pugi::xml_document document = Parse({std::move(*text), language});
+            for (const pugi::xpath_node& entry : document.select_nodes("//string")) {
+                AliasOf(entry.node(), language);
+            }
+        } catch (const std::runtime_error& error) {
+            problem = error.what();
+            engine::LogError(std::string("Language file ") + ToString(language) +
+                             " cannot be loaded: " + *problem);
+        }
+    }
+    loadProblems[language] = problem;
+    return problem;
+}
+
 void Localisation::ResetForNewProcess() {
     CurrentLanguage = DeviceLanguage::English;
     stringsDict = {};
     isLanguageLoaded = false;
+    loadProblems = {};
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -30,12 +32,17 @@ class Localisation {
     // The resource of a language's texts, and whether it ships.
     static std::string ResourceName(DeviceLanguage language);
     static bool IsAvailable(DeviceLanguage language);
+    // Why the language's own file cannot be loaded, or none when it loads. Each file is tried
+    // once per process, and a problem is logged the first time it is found. A language without
+    // a file has no problem of its own (English stands in for it).
+    static std::optional<std::string> LoadProblem(DeviceLanguage language);
     // Back to the state a new process starts in: English, nothing loaded.
     static void ResetForNewProcess();
 
   private:
     static inline std::unordered_map<std::string, std::string> stringsDict;
     static inline bool isLanguageLoaded = false;
+    static inline std::map<DeviceLanguage, std::optional<std::string>> loadProblems;
 };
 
 }  // namespace game

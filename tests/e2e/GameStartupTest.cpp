@@ -3,12 +3,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "EngineFixture.h"
 #include "TemporaryPath.h"
 #include "app/GameStartup.h"
+#include "engine/io/Resources.h"
 #include "engine/io/SettingsStore.h"
+#include "game/localisation/DeviceLanguageSource.h"
+#include "game/localisation/Localisation.h"
 
 namespace {
 
@@ -56,6 +60,32 @@ TEST_F(GameStartupTest, AUserSettingsPathThatIsNoRegularFileGivesAMemoryStoreAnd
 TEST_F(GameStartupTest, AUserSettingsFileThatIsRegularIsOpened) {
     EXPECT_EQ(GameStartup::Prepare(LaunchOptions{}, GameStartup::Settings::UserFile), std::nullopt);
     EXPECT_EQ(engine::SettingsStore::Instance().path(), settingsFile());
+}
+
+TEST_F(GameStartupTest, LangWithABrokenFileStartsInEnglishAndSaysSo) {
+    auto shipped = engine::Resources::Root();
+    auto assets = testing_support::TemporaryPath("broken-language-assets");
+    fs::create_directories(assets / "languages");
+    fs::copy_file(shipped / "languages" / "English.xml", assets / "languages" / "English.xml",
+                  fs::copy_options::overwrite_existing);
+    std::ofstream(assets / "languages" / "German.xml") << "<strings><string name=\"Play\">";
+    engine::Resources::SetRoot(assets);
+    LaunchOptions options;
+    options.language = "German";
+
+    auto problem = GameStartup::Prepare(options, GameStartup::Settings::MemoryOnly);
+    EXPECT_EQ(problem, std::nullopt) << "the game still starts";
+    EXPECT_EQ(game::DeviceLanguageSource::Current(), game::DeviceLanguage::English);
+    EXPECT_TRUE(
+        Logged("--lang German: its language file cannot be loaded; the game starts in "
+               "English",
+               engine::LogLevel::Warning));
+    EXPECT_TRUE(Logged("Language file German cannot be loaded: ", engine::LogLevel::Error));
+
+    game::DeviceLanguageSource::ClearOverride();
+    game::Localisation::ResetForNewProcess();
+    engine::Resources::SetRoot(shipped);
+    fs::remove_all(assets);
 }
 
 }  // namespace

@@ -43,6 +43,10 @@ class LanguageFolderFixture : public testing_support::UiFixture {
         }
         file << "</strings>\n";
     }
+    // languages/<name>.xml holding exactly `text`.
+    void WriteText(const std::string& name, const std::string& text) const {
+        std::ofstream(root_ / "languages" / (name + ".xml")) << text;
+    }
     static void Load(game::DeviceLanguage language) {
         game::Localisation::CurrentLanguage = language;
         game::Localisation::LoadLanguage();

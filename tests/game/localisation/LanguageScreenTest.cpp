@@ -86,6 +86,24 @@ TEST_F(LanguageScreenTest, ButtonsFollowTheEnumerationNotTheAlphabet) {
     }
 }
 
+TEST_F(LanguageScreenTest, OnlyLanguagesWhoseFileLoadsAreOfferedAndTheRestAreLoggedOnce) {
+    WriteText("German", "<strings><string name=\"Play\">Spielen</strings>");
+    WriteText("French", "<strings><string>Jouer</string></strings>");
+    WriteText("Dutch", "");
+    for (int opening = 0; opening < 2; ++opening) {
+        EXPECT_EQ(Names(OpenLanguageScreen()), (std::vector<std::string>{"English", "Russian"}));
+    }
+    for (const char* broken : {"Dutch", "French", "German"}) {
+        size_t reports = 0;
+        for (const auto& entry : LogEntries()) {
+            reports += entry.level == engine::LogLevel::Error &&
+                       entry.text.find(std::string("Language file ") + broken +
+                                       " cannot be loaded") != std::string::npos;
+        }
+        EXPECT_EQ(reports, 1u) << broken;
+    }
+}
+
 TEST_F(LanguageScreenTest, ChoosingALanguageLoadsItAndOpensTheNextScene) {
     game::DeviceLanguageSource::SetOverride(DeviceLanguage::English);
     Localisation::GetString("Play");
