@@ -77,8 +77,7 @@ HelpPages BuildHelpPages(const Look& look, const std::string& name,
         }
         engine::Button* close = MakeIconButton(look, *page, "CloseButton", "icon_close",
                                                {450.0f, 840.0f}, {120.0f, 120.0f});
-        close->onClick.AddAuthoredListener(
-            Calling(help.pages, &game::FlippingPages::CloseAllPages));
+        close->onClick.AddAuthoredListener(help.pages, &game::FlippingPages::CloseAllPages);
         help.closeButtons.push_back(close);
         help.pages->Pages.emplace_back(page);
         page->SetActive(false);

@@ -10,7 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
-#include "game/audio/CallWhileAlive.h"
 
 namespace game {
 class DisplayingSpriteAndNameOfPlayer;
@@ -39,13 +38,8 @@ inline constexpr std::array<const char*, 4> kBotPictures = {"avatar_robot_01", "
 inline constexpr std::array<const char*, 4> kBotNameKeys = {"Bot Bolt", "Lucky Dice", "Captain Six",
                                                             "Professor Pawn"};
 
-// Wiring helpers: authored listeners that act while their target exists.
+// Wiring helper: an authored listener that shows or hides an object while it exists.
 std::function<void()> Showing(engine::GameObject* object, bool shown);
-
-template <class C>
-std::function<void()> Calling(C* receiver, void (C::*method)()) {
-    return game::CallWhileAlive(receiver, method);
-}
 
 // What every menu button shares: the click sound.
 struct Look {

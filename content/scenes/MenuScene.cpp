@@ -47,11 +47,10 @@ void WireMainPanel(const Menu& menu) {
     main.play->onClick.AddAuthoredListener(Showing(menu.selection.root, true));
     main.settings->onClick.AddAuthoredListener(Showing(menu.settings.popUp.root, true));
     // On top of the menu, with the menu's canvases and back key off until it closes.
-    main.tutorial->onClick.AddAuthoredListener(
-        Calling(menu.manager.tutorial, &game::OpeningAndClosingTutorial::OpenTutorial));
+    main.tutorial->onClick.AddAuthoredListener(menu.manager.tutorial,
+                                               &game::OpeningAndClosingTutorial::OpenTutorial);
     main.quit->onClick.AddAuthoredListener(Showing(menu.quit.popUp.root, true));
-    menu.quit.yes->onClick.AddAuthoredListener(
-        Calling(menu.manager.quitting, &game::Quitting::Quit));
+    menu.quit.yes->onClick.AddAuthoredListener(menu.manager.quitting, &game::Quitting::Quit);
 }
 
 void WireSelectionScreen(const Menu& menu) {
@@ -73,12 +72,12 @@ void WireSelectionScreen(const Menu& menu) {
     rules.DisplayingThirdPlayer = selection.seats[2].display;
     rules.DisplayingFourthPlayer = selection.seats[3].display;
     rules.FlippingPagesWithHelpBlocks = menu.selectionHelp.pages;
-    selection.help->onClick.AddAuthoredListener(
-        Calling(&rules, &game::RulesButton::DisplayDataForHelpScreen));
-    selection.help->onClick.AddAuthoredListener(
-        Calling(menu.selectionHelp.pages, &game::FlippingPages::EnableFlipping));
+    selection.help->onClick.AddAuthoredListener(&rules,
+                                                &game::RulesButton::DisplayDataForHelpScreen);
+    selection.help->onClick.AddAuthoredListener(menu.selectionHelp.pages,
+                                                &game::FlippingPages::EnableFlipping);
     for (engine::Button* close : menu.selectionHelp.closeButtons) {
-        close->onClick.AddAuthoredListener(Calling(&rules, &game::RulesButton::DisplayRealData));
+        close->onClick.AddAuthoredListener(&rules, &game::RulesButton::DisplayRealData);
     }
 }
 
@@ -108,10 +107,10 @@ void WireEditor(const Menu& menu) {
         OpeningEditorFor(menu, HumanProfiles().front()));
 
     editor.saveButton->PlayerSelectionPanel = menu.selection.root;
-    editor.save->onClick.AddAuthoredListener(
-        Calling(editor.settings, &game::SettingsOfPlayer::ApplySelectedSettings));
-    editor.save->onClick.AddAuthoredListener(
-        Calling(&opener, &game::OpeningProfileEditor::CarryEditsIntoSeats));
+    editor.save->onClick.AddAuthoredListener(editor.settings,
+                                             &game::SettingsOfPlayer::ApplySelectedSettings);
+    editor.save->onClick.AddAuthoredListener(&opener,
+                                             &game::OpeningProfileEditor::CarryEditsIntoSeats);
     // Written now rather than only on focus loss or quit, so that no edit is lost to a crash.
     editor.save->onClick.AddAuthoredListener(
         [profiles = engine::Ref<game::SavingPlayerParameters>(menu.manager.profiles)] {
@@ -119,11 +118,11 @@ void WireEditor(const Menu& menu) {
                 profiles->SavePlayerParameters();
             }
         });
-    editor.erase->onClick.AddAuthoredListener(
-        Calling(editor.settings, &game::SettingsOfPlayer::EraseDataAboutThePlayer));
+    editor.erase->onClick.AddAuthoredListener(editor.settings,
+                                              &game::SettingsOfPlayer::EraseDataAboutThePlayer);
     editor.avatar->onClick.AddAuthoredListener(Showing(menu.avatarGrid.popUp.root, true));
-    editor.help->onClick.AddAuthoredListener(
-        Calling(menu.editorHelp.pages, &game::FlippingPages::EnableFlipping));
+    editor.help->onClick.AddAuthoredListener(menu.editorHelp.pages,
+                                             &game::FlippingPages::EnableFlipping);
 }
 
 void WireSettings(const Menu& menu, game::SoundHandler* soundService) {
@@ -139,8 +138,8 @@ void WireSettings(const Menu& menu, game::SoundHandler* soundService) {
     soundSwitch.TurnedOffSprite = engine::Sprite::Load("toggle_off");
     menu.settings.soundSwitch->gameObject()
         .GetComponent<engine::Button>()
-        ->onClick.AddAuthoredListener(
-            Calling(&soundSwitch, &game::TurningSoundOnOff::TurnSoundToOppositeState));
+        ->onClick.AddAuthoredListener(&soundSwitch,
+                                      &game::TurningSoundOnOff::TurnSoundToOppositeState);
 
     menu.manager.commentarySetting->ButtonForComments = menu.settings.commentary;
 }

@@ -72,12 +72,10 @@ ProfileEditor BuildProfileEditor(const Look& look, GameObject& canvas) {
         BuildSelectorChoice(look, root, "Bot", kBotIcon, "Bot", 180.0f);
     editor.selector->ImageOfPlayerButton->gameObject()
         .GetComponent<engine::Button>()
-        ->onClick.AddAuthoredListener(
-            Calling(editor.selector, &game::PlayerAndBotButtons::SelectPlayer));
+        ->onClick.AddAuthoredListener(editor.selector, &game::PlayerAndBotButtons::SelectPlayer);
     editor.selector->ImageOfBotButton->gameObject()
         .GetComponent<engine::Button>()
-        ->onClick.AddAuthoredListener(
-            Calling(editor.selector, &game::PlayerAndBotButtons::SelectBot));
+        ->onClick.AddAuthoredListener(editor.selector, &game::PlayerAndBotButtons::SelectBot);
 
     editor.settings = root.AddComponent<game::SettingsOfPlayer>();
     editor.settings->SelectedProfileImage = avatar;

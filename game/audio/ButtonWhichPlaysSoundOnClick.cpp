@@ -1,14 +1,12 @@
 #include "game/audio/ButtonWhichPlaysSoundOnClick.h"
 
 #include "engine/canvas/Button.h"
-#include "game/audio/CallWhileAlive.h"
 
 namespace game {
 
 void ButtonWhichPlaysSoundOnClick::Awake() {
     if (auto* button = GetComponent<engine::Button>()) {
-        button->onClick.AddListener(
-            CallWhileAlive(this, &ButtonWhichPlaysSoundOnClick::PlayClickSound));
+        button->onClick.AddListener(this, &ButtonWhichPlaysSoundOnClick::PlayClickSound);
     }
 }
 

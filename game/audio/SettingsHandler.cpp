@@ -24,7 +24,7 @@ bool ReadOrStoreOn(const StoredSwitch& setting) {
 
 void SettingsHandler::Awake() {
     if (backButton) {
-        backButton->onClick.AddListener(CallWhileAlive(this, &SettingsHandler::CloseSettingsPanel));
+        backButton->onClick.AddListener(this, &SettingsHandler::CloseSettingsPanel);
     }
     StartUp();
 }

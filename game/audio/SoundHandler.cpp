@@ -6,7 +6,6 @@
 #include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"
 #include "game/audio/AudioClipHandler.h"
-#include "game/audio/CallWhileAlive.h"
 #include "game/audio/SoundSettingKeys.h"
 
 namespace game {
@@ -27,8 +26,7 @@ void SoundHandler::Start() {
         return;
     }
     PlayBG_Music(AllSoundClips::MENU_BG);
-    engine::SceneManager::Get().sceneLoaded.AddListener(
-        CallWhileAlive(this, &SoundHandler::SetBG_Music));
+    engine::SceneManager::Get().sceneLoaded.AddListener(this, &SoundHandler::SetBG_Music);
 }
 
 void SoundHandler::SetBG_Music(engine::Scene& scene, engine::LoadSceneMode /*mode*/) {

@@ -1,7 +1,6 @@
 #include "game/audio/SoundSettingsInMainGame.h"
 
 #include "engine/core/World.h"
-#include "game/audio/CallWhileAlive.h"
 #include "game/audio/SoundSettingKeys.h"
 #include "game/audio/StoredSwitch.h"
 
@@ -23,8 +22,7 @@ void SoundSettingsInMainGame::Awake() {
     if (!MusicToggle) {
         return;
     }
-    MusicToggle->onValueChanged.AddListener(
-        CallWhileAlive(this, &SoundSettingsInMainGame::ChangeStatusOfMusic));
+    MusicToggle->onValueChanged.AddListener(this, &SoundSettingsInMainGame::ChangeStatusOfMusic);
     const StoredSwitch music = MusicSetting();
     if (music.IsStored()) {
         // Whatever state the toggle was authored with, the handler runs at least twice and last

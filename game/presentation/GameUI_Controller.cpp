@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "game/audio/CallWhileAlive.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConfig.h"
 #include "game/scenes/PauseState.h"
@@ -13,7 +12,7 @@ namespace {
 void AddPressHandler(const engine::Ref<engine::Button>& button, GameUI_Controller* controller,
                      void (GameUI_Controller::*handler)()) {
     if (button) {
-        button->onClick.AddListener(CallWhileAlive(controller, handler));
+        button->onClick.AddListener(controller, handler);
     }
 }
 }  // namespace

@@ -1,7 +1,6 @@
 #include "game/presentation/SavingSetingsOfComments.h"
 
 #include "engine/core/Log.h"
-#include "game/audio/CallWhileAlive.h"
 #include "game/ui/ButtonWithDifferentFunctional.h"
 
 namespace game {
@@ -11,10 +10,10 @@ void SavingSetingsOfComments::Awake() {
         engine::LogWarning("No commentary button to keep the choice of", this);
         return;
     }
-    ButtonForComments->OnClickIfEvenTime.AddListener(
-        CallWhileAlive(this, &SavingSetingsOfComments::StoreCommentaryOn));
-    ButtonForComments->OnClickIfOddTime.AddListener(
-        CallWhileAlive(this, &SavingSetingsOfComments::StoreCommentaryOff));
+    ButtonForComments->OnClickIfEvenTime.AddListener(this,
+                                                     &SavingSetingsOfComments::StoreCommentaryOn);
+    ButtonForComments->OnClickIfOddTime.AddListener(this,
+                                                    &SavingSetingsOfComments::StoreCommentaryOff);
     ApplyStoredChoice();
 }
 

@@ -1,6 +1,5 @@
 #include "game/setup/ButtonForRemovingPlayer.h"
 
-#include "game/audio/CallWhileAlive.h"
 #include "game/setup/DisplayingSpriteAndNameOfPlayer.h"
 #include "game/setup/ImageOpacity.h"
 #include "game/setup/RulesButton.h"
@@ -21,8 +20,7 @@ void ButtonForRemovingPlayer::Awake() {
         }
     }
     if (ThisButton) {
-        ThisButton->onClick.AddListener(
-            CallWhileAlive(this, &ButtonForRemovingPlayer::RemovePlayer));
+        ThisButton->onClick.AddListener(this, &ButtonForRemovingPlayer::RemovePlayer);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "game/setup/ButtonWhichChoosesOneOfPlayersFromExistingProfiles.h"
 
 #include "engine/canvas/Button.h"
-#include "game/audio/CallWhileAlive.h"
 #include "game/setup/ChoosingPlayersFromExistingProfiles.h"
 #include "game/setup/ImageOpacity.h"
 
@@ -11,7 +10,7 @@ using Self = ButtonWhichChoosesOneOfPlayersFromExistingProfiles;
 
 void Self::Awake() {
     if (auto* button = GetComponent<engine::Button>()) {
-        button->onClick.AddListener(CallWhileAlive(this, &Self::OpenChooser));
+        button->onClick.AddListener(this, &Self::OpenChooser);
     }
 }
 

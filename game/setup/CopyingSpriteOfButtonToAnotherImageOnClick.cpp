@@ -1,7 +1,6 @@
 #include "game/setup/CopyingSpriteOfButtonToAnotherImageOnClick.h"
 
 #include "engine/canvas/Button.h"
-#include "game/audio/CallWhileAlive.h"
 
 namespace game {
 
@@ -10,8 +9,7 @@ void CopyingSpriteOfButtonToAnotherImageOnClick::Awake() {
         ImageOfThisButton = GetComponent<engine::Image>();
     }
     if (auto* button = GetComponent<engine::Button>()) {
-        button->onClick.AddListener(
-            CallWhileAlive(this, &CopyingSpriteOfButtonToAnotherImageOnClick::CopyPicture));
+        button->onClick.AddListener(this, &CopyingSpriteOfButtonToAnotherImageOnClick::CopyPicture);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "game/setup/InputFieldForEditingNameOfThePlayer.h"
 
-#include "game/audio/CallWhileAlive.h"
-
 namespace game {
 
 void InputFieldForEditingNameOfThePlayer::Awake() {
@@ -10,8 +8,7 @@ void InputFieldForEditingNameOfThePlayer::Awake() {
         return;
     }
     IsItFirstExecuting = false;
-    ThisInputField->onEndEdit.AddListener(
-        CallWhileAlive(this, &InputFieldForEditingNameOfThePlayer::WriteName));
+    ThisInputField->onEndEdit.AddListener(this, &InputFieldForEditingNameOfThePlayer::WriteName);
 }
 
 void InputFieldForEditingNameOfThePlayer::WriteName(const std::string& editedText) {

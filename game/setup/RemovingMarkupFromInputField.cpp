@@ -1,7 +1,5 @@
 #include "game/setup/RemovingMarkupFromInputField.h"
 
-#include "game/audio/CallWhileAlive.h"
-
 namespace game {
 
 std::string RemovingMarkupFromInputField::WithoutMarkup(const std::string& text) {
@@ -22,8 +20,7 @@ std::string RemovingMarkupFromInputField::WithoutMarkup(const std::string& text)
 void RemovingMarkupFromInputField::Awake() {
     field_ = GetComponent<engine::InputFieldBase>();
     if (field_) {
-        field_->onValueChanged.AddListener(
-            CallWhileAlive(this, &RemovingMarkupFromInputField::RemoveMarkup));
+        field_->onValueChanged.AddListener(this, &RemovingMarkupFromInputField::RemoveMarkup);
         RemoveMarkup(field_->text());
     }
 }

@@ -1,7 +1,6 @@
 #include "game/setup/SaveButtonOnPlayerSettingsScreen.h"
 
 #include "engine/canvas/Button.h"
-#include "game/audio/CallWhileAlive.h"
 
 namespace game {
 
@@ -11,7 +10,7 @@ void SaveButtonOnPlayerSettingsScreen::Awake() {
         return;
     }
     IsItFirstExecuting = false;
-    button->onClick.AddListener(CallWhileAlive(this, &SaveButtonOnPlayerSettingsScreen::Save));
+    button->onClick.AddListener(this, &SaveButtonOnPlayerSettingsScreen::Save);
 }
 
 void SaveButtonOnPlayerSettingsScreen::Save() {

@@ -1,7 +1,6 @@
 #include "game/setup/SettingScaleOfButtonsForChoosingPlayers.h"
 
 #include "engine/canvas/Canvas.h"
-#include "game/audio/CallWhileAlive.h"
 
 namespace game {
 
@@ -13,7 +12,7 @@ float Along(AxisWithoutZ axis, engine::Vec2 value) {
 
 void SettingScaleOfButtonsForChoosingPlayers::Start() {
     FitElements();
-    Invoke(CallWhileAlive(this, &SettingScaleOfButtonsForChoosingPlayers::FitElements), 0.1f);
+    Invoke([this] { FitElements(); }, 0.1f);
 }
 
 void SettingScaleOfButtonsForChoosingPlayers::FitElements() {

@@ -1,13 +1,12 @@
 #include "game/setup/ShowingOrHidingCloseButton.h"
 
 #include "engine/canvas/Image.h"
-#include "game/audio/CallWhileAlive.h"
 #include "game/setup/ImageOpacity.h"
 
 namespace game {
 
 void ShowingOrHidingCloseButton::Start() {
-    Invoke(CallWhileAlive(this, &ShowingOrHidingCloseButton::ShowOrHide), 0.1f);
+    Invoke([this] { ShowOrHide(); }, 0.1f);
 }
 
 void ShowingOrHidingCloseButton::ShowOrHide() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/audio/CallWhileAlive.h"
 #include "game/core/GameConfig.h"
 
 namespace game {
@@ -15,7 +14,7 @@ void StartGameButton::Awake() {
     ThisButton = GetComponent<engine::Button>();
     ThisImage = GetComponent<engine::Image>();
     if (ThisButton) {
-        ThisButton->onClick.AddListener(CallWhileAlive(this, &StartGameButton::StartGame));
+        ThisButton->onClick.AddListener(this, &StartGameButton::StartGame);
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/audio/CallWhileAlive.h"
 #include "game/localisation/Localisation.h"
 
 namespace game {
@@ -27,8 +26,7 @@ void TranslatingNames::Start() {
     try {
         TranslateCurrentNames();
         TranslateNamesByPicture();
-        Invoke(CallWhileAlive(this, &TranslatingNames::ReopenSelectionPanel),
-               kReopeningDelaySeconds);
+        Invoke([this] { ReopenSelectionPanel(); }, kReopeningDelaySeconds);
     } catch (const std::exception& failure) {
         engine::Log(failure.what(), this);
     }

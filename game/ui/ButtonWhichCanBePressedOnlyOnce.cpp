@@ -1,15 +1,13 @@
 #include "game/ui/ButtonWhichCanBePressedOnlyOnce.h"
 
 #include "engine/canvas/Button.h"
-#include "game/audio/CallWhileAlive.h"
 
 namespace game {
 
 void ButtonWhichCanBePressedOnlyOnce::Start() {
     ThisButton = GetComponent<engine::Button>();
     if (ThisButton) {
-        ThisButton->onClick.AddListener(
-            CallWhileAlive(this, &ButtonWhichCanBePressedOnlyOnce::DisableButton));
+        ThisButton->onClick.AddListener(this, &ButtonWhichCanBePressedOnlyOnce::DisableButton);
     }
 }
 

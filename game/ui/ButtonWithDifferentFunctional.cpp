@@ -1,14 +1,13 @@
 #include "game/ui/ButtonWithDifferentFunctional.h"
 
 #include "engine/canvas/Button.h"
-#include "game/audio/CallWhileAlive.h"
 
 namespace game {
 
 void ButtonWithDifferentFunctional::Start() {
     _button = GetComponent<engine::Button>();
     if (_button) {
-        _button->onClick.AddListener(CallWhileAlive(this, &ButtonWithDifferentFunctional::OnClick));
+        _button->onClick.AddListener(this, &ButtonWithDifferentFunctional::OnClick);
     }
 }
 

@@ -70,11 +70,14 @@ struct Ending {
 
 class GoneReceiverTest : public EngineReceiverTest, public ::testing::WithParamInterface<Ending> {};
 
-// The receiver goes away without unsubscribing: its listener must neither run nor stay.
+// The receiver goes away without unsubscribing: its listeners, authored or added at run time,
+// must neither run nor stay.
 TEST_P(GoneReceiverTest, ItsListenerIsSkippedAndDropped) {
+    event.AddAuthoredListener(doomed, &Listening::Hear);
     event.AddListener(doomed, &Listening::Hear);
     event.AddListener(staying, &Listening::Hear);
     event.Invoke(1);
+    EXPECT_EQ(doomed->heard, (std::vector<int>{1, 1}));
     GetParam().end(*doomed);
     Frame();
     event.Invoke(2);
