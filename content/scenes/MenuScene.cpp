@@ -41,8 +41,8 @@ struct Menu {
 void WireMainPanel(const Menu& menu) {
     const MainPanel& main = menu.main;
     menu.manager.continuing->ContinueButton = &main.continueMatch->gameObject();
-    main.continueMatch->onClick.AddAuthoredListener(
-        Calling(menu.manager.continuing, &game::ContinuingSavedMatch::Continue));
+    main.continueMatch->onClick.AddAuthoredListener(menu.manager.continuing,
+                                                    &game::ContinuingSavedMatch::Continue);
     main.play->onClick.AddAuthoredListener(Showing(main.root, false));
     main.play->onClick.AddAuthoredListener(Showing(menu.selection.root, true));
     main.settings->onClick.AddAuthoredListener(Showing(menu.settings.popUp.root, true));
