@@ -40,6 +40,19 @@ void Component::Invoke(std::function<void()> call, float seconds, std::string na
     World::Instance().scheduler().Invoke(*this, std::move(call), seconds, std::move(name));
 }
 
+void Component::InvokeAfterFixedSteps(std::function<void()> call, int steps, std::string name) {
+    World::Instance().scheduler().InvokeAfterFixedSteps(*this, std::move(call), steps,
+                                                        std::move(name));
+}
+
+void Component::SetPhasesIdle(unsigned phases, bool idle) {
+    unsigned was = idlePhases_;
+    idlePhases_ = idle ? (idlePhases_ | phases) : (idlePhases_ & ~phases);
+    if (idlePhases_ != was) {
+        World::Instance().OnPhasesIdleChanged(*this, was);
+    }
+}
+
 void Component::InvokeRepeating(std::function<void()> call, float seconds, float repeatSeconds,
                                 std::string name) {
     World::Instance().scheduler().Invoke(*this, std::move(call), seconds, std::move(name),

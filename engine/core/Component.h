@@ -55,6 +55,9 @@ class Component : public Object {
 
     // Delayed calls in scaled time, cancelled by name or when the component is destroyed.
     void Invoke(std::function<void()> call, float seconds, std::string name = {});
+    // The same counted in fixed steps: the call runs in the `steps`-th fixed step from now (at
+    // least the next), after that step's FixedUpdate hooks. Named like the calls above.
+    void InvokeAfterFixedSteps(std::function<void()> call, int steps, std::string name = {});
     void InvokeRepeating(std::function<void()> call, float seconds, float repeatSeconds,
                          std::string name = {});
     void CancelInvoke(const std::string& name = {});
@@ -62,6 +65,12 @@ class Component : public Object {
 
   protected:
     Component() = default;
+
+    // A component whose FixedUpdate, Update or LateUpdate has nothing to do for a while leaves
+    // those phases, and the loop spends nothing on it until it comes back. It must come back
+    // before its hook has work again; within a phase that is running it then still runs if its
+    // turn in creation order has not yet come.
+    void SetPhasesIdle(unsigned phases, bool idle);
 
   private:
     friend class GameObject;
@@ -74,7 +83,11 @@ class Component : public Object {
     bool started_ = false;
     bool startPending_ = false;
     unsigned phases_ = 0;
+    unsigned idlePhases_ = 0;
     uint64_t creationOrder_ = 0;
+    // The phase pass during which the component joined, or last left, the running phase's list.
+    uint64_t joinedPass_ = 0;
+    uint64_t leftPass_ = 0;
 };
 
 }  // namespace engine

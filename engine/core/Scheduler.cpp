@@ -205,6 +205,21 @@ void Scheduler::Invoke(Component& owner, std::function<void()> call, double seco
     calls_.push_back(std::move(delayed));
 }
 
+void Scheduler::InvokeAfterFixedSteps(Component& owner, std::function<void()> call, int steps,
+                                      std::string name) {
+    auto delayed = std::make_shared<DelayedCall>();
+    delayed->owner = &owner;
+    delayed->ownerKey = &owner;
+    delayed->call = std::move(call);
+    delayed->name = std::move(name);
+    delayed->dueAt =
+        static_cast<double>(time_.fixedStep + static_cast<uint64_t>(std::max(steps, 1)));
+    delayed->onFixedSteps = true;
+    delayed->scheduledOnFrame = time_.frame;
+    calls_.push_back(std::move(delayed));
+    ++fixedStepCalls_;
+}
+
 void Scheduler::CancelInvoke(const Component* owner, const std::string& name) {
     auto matches = [&](const std::shared_ptr<DelayedCall>& delayed) {
         return delayed->ownerKey == owner && (name.empty() || delayed->name == name);
@@ -212,7 +227,18 @@ void Scheduler::CancelInvoke(const Component* owner, const std::string& name) {
     for (auto& delayed : firing_) {
         delayed->cancelled = delayed->cancelled || matches(delayed);
     }
-    std::erase_if(calls_, matches);
+    EraseCalls(matches);
+}
+
+template <class Matches>
+void Scheduler::EraseCalls(Matches&& matches) {
+    std::erase_if(calls_, [&](const std::shared_ptr<DelayedCall>& delayed) {
+        if (!matches(delayed)) {
+            return false;
+        }
+        fixedStepCalls_ -= delayed->onFixedSteps ? 1 : 0;
+        return true;
+    });
 }
 
 bool Scheduler::IsInvoking(const Component* owner, const std::string& name) const {
@@ -222,11 +248,29 @@ bool Scheduler::IsInvoking(const Component* owner, const std::string& name) cons
 }
 
 void Scheduler::RunDueCalls() {
-    std::erase_if(calls_, [](const auto& delayed) { return !delayed->owner; });
-    std::vector<std::shared_ptr<DelayedCall>> due;
+    EraseCalls([](const auto& delayed) { return !delayed->owner; });
+    FireDueCalls([this](const DelayedCall& delayed) {
+        return !delayed.onFixedSteps && time_.frame > delayed.scheduledOnFrame &&
+               time_.scaledNow + kTimeTolerance >= delayed.dueAt;
+    });
+}
+
+void Scheduler::RunDueFixedStepCalls() {
+    if (fixedStepCalls_ == 0) {
+        return;
+    }
+    FireDueCalls([this](const DelayedCall& delayed) {
+        return delayed.onFixedSteps && static_cast<double>(time_.fixedStep) >= delayed.dueAt;
+    });
+}
+
+template <class IsDueNow>
+void Scheduler::FireDueCalls(IsDueNow&& isDueNow) {
+    // Neither caller runs inside the other; the buffer is kept to spare an allocation a frame.
+    std::vector<std::shared_ptr<DelayedCall>>& due = dueCalls_;
+    due.clear();
     for (const auto& delayed : calls_) {
-        if (time_.frame > delayed->scheduledOnFrame &&
-            time_.scaledNow + kTimeTolerance >= delayed->dueAt) {
+        if (isDueNow(*delayed)) {
             due.push_back(delayed);
         }
     }
@@ -234,7 +278,7 @@ void Scheduler::RunDueCalls() {
         return;
     }
     // One-shot calls leave the list before they run; repeating ones move on to their next time.
-    std::erase_if(calls_, [&](const auto& delayed) {
+    EraseCalls([&](const auto& delayed) {
         return delayed->repeatSeconds <= 0.0 &&
                std::find(due.begin(), due.end(), delayed) != due.end();
     });
@@ -242,7 +286,8 @@ void Scheduler::RunDueCalls() {
         delayed->dueAt += std::max(delayed->repeatSeconds, 0.0);
     }
     firing_ = due;
-    for (auto& delayed : due) {
+    due.clear();
+    for (auto& delayed : firing_) {
         Component* owner = delayed->owner.get();
         if (owner != nullptr && !delayed->cancelled) {
             World::Guard(*owner, "Invoke", delayed->call);

@@ -54,10 +54,13 @@ class Scheduler {
 
     void Invoke(Component& owner, std::function<void()> call, double seconds, std::string name,
                 double repeatSeconds = -1.0);
+    void InvokeAfterFixedSteps(Component& owner, std::function<void()> call, int steps,
+                               std::string name);
     void CancelInvoke(const Component* owner, const std::string& name);
     bool IsInvoking(const Component* owner, const std::string& name) const;
 
     // Called by the frame loop.
+    void RunDueFixedStepCalls();
     void ResumeFixedStepWaiters();
     void ResumeDue();
     void Suspend(coro::coroutine_handle<> leaf, Wait wait);
@@ -81,9 +84,11 @@ class Scheduler {
         const Component* ownerKey = nullptr;
         std::function<void()> call;
         std::string name;
+        // Scaled seconds, or for a call counted in fixed steps the number of its step.
         double dueAt = 0.0;
         double repeatSeconds = -1.0;
         uint64_t scheduledOnFrame = 0;
+        bool onFixedSteps = false;
         bool cancelled = false;
     };
 
@@ -91,12 +96,18 @@ class Scheduler {
     void Resume(Entry& entry);
     void Finish(uint64_t id);
     void RunDueCalls();
+    template <class IsDueNow>
+    void FireDueCalls(IsDueNow&& isDueNow);
+    template <class Matches>
+    void EraseCalls(Matches&& matches);
 
     const Time& time_;
     uint64_t nextId_ = 1;
     std::map<uint64_t, std::unique_ptr<Entry>> routines_;
     std::vector<std::shared_ptr<DelayedCall>> calls_;
+    size_t fixedStepCalls_ = 0;
     std::vector<std::shared_ptr<DelayedCall>> firing_;
+    std::vector<std::shared_ptr<DelayedCall>> dueCalls_;
     std::vector<Entry*> resuming_;
     // Kept between frames to spare allocations; neither pass runs inside the other.
     std::vector<uint64_t> fixedWaiters_;

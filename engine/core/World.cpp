@@ -121,6 +121,7 @@ void World::RunFrame(double now) {
     while (time_.TakeFixedStep()) {
         time_.inFixedStep = true;
         RunPhase(fixedUpdates_, &Component::FixedUpdate, "FixedUpdate");
+        scheduler_.RunDueFixedStepCalls();
         scheduler_.ResumeFixedStepWaiters();
         time_.inFixedStep = false;
     }
@@ -145,12 +146,81 @@ void World::RunSystems(std::function<void()> Phases::*phase, const char* phaseNa
 
 void World::RunPhase(std::vector<Component*>& list, void (Component::*hook)(),
                      const char* hookName) {
-    // A copy, as a hook may enable or disable others; the buffer is kept to spare an allocation
-    // per phase and fixed step.
-    phaseSnapshot_.assign(list.begin(), list.end());
-    for (Component* component : phaseSnapshot_) {
-        if (component->live_ && component->started_) {
+    // The pass walks the live list itself, in creation order, as a hook may enable, disable or
+    // idle others. Those listed when the pass began run when their turn comes; one that joined
+    // during the pass (its joinedPass_) waits for the next.
+    runningList_ = &list;
+    uint64_t pass = ++runningPass_;
+    for (size_t at = 0; at < list.size();) {
+        Component* component = list[at];
+        uint64_t order = component->creationOrder_;
+        if (component->live_ && component->started_ && component->joinedPass_ != pass) {
             Guard(*component, hookName, [&] { (component->*hook)(); });
+        }
+        if (at < list.size() && list[at] == component) {
+            ++at;
+        } else {
+            at = static_cast<size_t>(std::upper_bound(list.begin(), list.end(), order,
+                                                      [](uint64_t o, const Component* c) {
+                                                          return o < c->creationOrder_;
+                                                      }) -
+                                     list.begin());
+        }
+    }
+    runningList_ = nullptr;
+}
+
+std::vector<Component*>& World::ListOf(unsigned phase) {
+    if (phase == Component::kFixedUpdatePhase) {
+        return fixedUpdates_;
+    }
+    return phase == Component::kUpdatePhase ? updates_ : lateUpdates_;
+}
+
+void World::JoinPhases(Component& component, unsigned phases) {
+    for (unsigned phase :
+         {Component::kFixedUpdatePhase, Component::kUpdatePhase, Component::kLateUpdatePhase}) {
+        if ((phases & phase) == 0) {
+            continue;
+        }
+        std::vector<Component*>& list = ListOf(phase);
+        InsertSorted(list, &component);
+        // Back in the pass it left: it keeps the place it had when the pass began.
+        if (&list == runningList_ && component.leftPass_ != runningPass_) {
+            component.joinedPass_ = runningPass_;
+        }
+    }
+}
+
+void World::LeavePhases(Component& component, unsigned phases) {
+    for (unsigned phase :
+         {Component::kFixedUpdatePhase, Component::kUpdatePhase, Component::kLateUpdatePhase}) {
+        if ((phases & phase) == 0) {
+            continue;
+        }
+        std::vector<Component*>& list = ListOf(phase);
+        if (&list == runningList_) {
+            component.leftPass_ = runningPass_;
+        }
+        EraseFrom(list, &component);
+    }
+}
+
+void World::OnPhasesIdleChanged(Component& component, unsigned wasIdle) {
+    if (!component.live_ || !component.started_) {
+        return;
+    }
+    // Idling is no leaving: a component that wakes again within a pass keeps its turn.
+    unsigned nowIdle = component.idlePhases_;
+    for (unsigned phase :
+         {Component::kFixedUpdatePhase, Component::kUpdatePhase, Component::kLateUpdatePhase}) {
+        if ((component.phases_ & phase) == 0 || ((wasIdle ^ nowIdle) & phase) == 0) {
+            continue;
+        }
+        if (nowIdle & phase) {
+            EraseFrom(ListOf(phase), &component);
+        } else {
+            InsertSorted(ListOf(phase), &component);
         }
     }
 }
@@ -172,12 +242,7 @@ void World::RunPendingStarts() {
         component->started_ = true;
         Guard(*component, "Start", [component] { component->Start(); });
         if (component->live_) {
-            if (component->phases_ & Component::kFixedUpdatePhase)
-                InsertSorted(fixedUpdates_, component);
-            if (component->phases_ & Component::kUpdatePhase)
-                InsertSorted(updates_, component);
-            if (component->phases_ & Component::kLateUpdatePhase)
-                InsertSorted(lateUpdates_, component);
+            JoinPhases(*component, component->phases_ & ~component->idlePhases_);
         }
     }
 }
@@ -213,12 +278,7 @@ void World::GoLive(Component& component) {
         }
         return;
     }
-    if (component.phases_ & Component::kFixedUpdatePhase)
-        InsertSorted(fixedUpdates_, &component);
-    if (component.phases_ & Component::kUpdatePhase)
-        InsertSorted(updates_, &component);
-    if (component.phases_ & Component::kLateUpdatePhase)
-        InsertSorted(lateUpdates_, &component);
+    JoinPhases(component, component.phases_ & ~component.idlePhases_);
 }
 
 void World::GoDormant(Component& component) {
@@ -226,9 +286,7 @@ void World::GoDormant(Component& component) {
         return;
     }
     component.live_ = false;
-    EraseFrom(fixedUpdates_, &component);
-    EraseFrom(updates_, &component);
-    EraseFrom(lateUpdates_, &component);
+    LeavePhases(component, component.phases_);
     Guard(component, "OnDisable", [&component] { component.OnDisable(); });
 }
 

@@ -73,6 +73,7 @@ class World {
     void OnComponentAttached(Component& component);
     void RefreshActivation(GameObject& root, bool nowActive);
     void OnComponentEnabledChanged(Component& component);
+    void OnPhasesIdleChanged(Component& component, unsigned wasIdle);
     // While positive, new components are not woken until EndDeferredWake.
     void BeginDeferredWake() { ++deferredWake_; }
     void EndDeferredWake(GameObject& root);
@@ -102,6 +103,9 @@ class World {
     void RunFrame(double now);
     void RunSystems(std::function<void()> Phases::*phase, const char* phaseName);
     void RunPhase(std::vector<Component*>& list, void (Component::*hook)(), const char* hookName);
+    std::vector<Component*>& ListOf(unsigned phase);
+    void JoinPhases(Component& component, unsigned phases);
+    void LeavePhases(Component& component, unsigned phases);
     void DeliverFocusChanges();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
@@ -117,7 +121,9 @@ class World {
     std::vector<Component*> fixedUpdates_;
     std::vector<Component*> updates_;
     std::vector<Component*> lateUpdates_;
-    std::vector<Component*> phaseSnapshot_;
+    // The phase list being run and the number of its pass; passes are numbered across phases.
+    const std::vector<Component*>* runningList_ = nullptr;
+    uint64_t runningPass_ = 0;
     std::vector<Ref<GameObject>> objectsToDestroy_;
     std::vector<Ref<Component>> componentsToDestroy_;
     std::vector<bool> pendingFocus_;

@@ -229,9 +229,12 @@ Square* TokenController::ResetLastMoveSquares() {
 }
 
 void TokenController::LateUpdate() {
-    if (ShouldScaleBeSetToOne) {
-        transform().localScale = {1.0f, 1.0f};
+    if (!ShouldScaleBeSetToOne) {
+        // Until the token is first sent back to its base there is no scale to hold.
+        SetPhasesIdle(kLateUpdatePhase, true);
+        return;
     }
+    transform().localScale = {1.0f, 1.0f};
 }
 
 int32_t TokenController::StepsOfTheMoveFrom(const Square* start) const {
@@ -386,6 +389,7 @@ void TokenController::Captured() {
 
 engine::Routine TokenController::GoingBackToJail() {
     ShouldScaleBeSetToOne = true;
+    SetPhasesIdle(kLateUpdatePhase, false);
     if (Square* baseSquare = ResetLastMoveSquares()) {
         gameObject().SetParent(&baseSquare->gameObject(), true);
         if (auto* motion = GetComponent<UniformMotionToAnotherPoint>()) {

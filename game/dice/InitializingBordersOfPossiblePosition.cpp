@@ -37,7 +37,12 @@ void InitializingBordersOfPossiblePosition::Awake() {
 }
 
 void InitializingBordersOfPossiblePosition::FixedUpdate() {
-    if (IsItFirstTime && DiceHasJustArrived()) {
+    if (!IsItFirstTime) {
+        // Nothing to watch for until the panel is hidden and shown again.
+        SetPhasesIdle(kFixedUpdatePhase, true);
+        return;
+    }
+    if (DiceHasJustArrived()) {
         ConfigureTheDice(*LastChild(gameObject()));
         IsItFirstTime = false;
     }
@@ -45,6 +50,7 @@ void InitializingBordersOfPossiblePosition::FixedUpdate() {
 
 void InitializingBordersOfPossiblePosition::OnDisable() {
     IsItFirstTime = true;
+    SetPhasesIdle(kFixedUpdatePhase, false);
 }
 
 bool InitializingBordersOfPossiblePosition::DiceHasJustArrived() const {

@@ -42,10 +42,12 @@ void UniformMotionToAnotherPointByChangingPosition::StartMotion(engine::Vec2 dis
         displacement / static_cast<float>(_QuantityOfTheIterationsOnThePath);
     _NumberOfTheCurrentIteration = 0;
     _IsMoving = true;
+    SetPhasesIdle(kFixedUpdatePhase, false);
 }
 
 void UniformMotionToAnotherPointByChangingPosition::FixedUpdate() {
     if (!_IsMoving) {
+        SetPhasesIdle(kFixedUpdatePhase, true);
         return;
     }
     transform().SetPosition(transform().position() + _SegmentOfTheWayForOneIteration);

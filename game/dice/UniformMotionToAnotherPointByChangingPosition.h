@@ -6,6 +6,7 @@
 namespace game {
 
 // Moves its own object in world space by a displacement in equal segments, one per fixed step.
+// Between motions it takes no part in the fixed steps.
 class UniformMotionToAnotherPointByChangingPosition : public engine::Component {
   public:
     engine::Vec2 _Displacement;

@@ -1,11 +1,15 @@
 #include "game/presentation/Comments.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "game/localisation/Localisation.h"
 
 namespace game {
 
 namespace {
+const char* const kTimeIsUp = "the comment's time is up";
+
 // Replaces every occurrence, left to right, and goes on after the inserted value, so a value
 // holding its own placeholder cannot loop. An empty placeholder matches nothing.
 void ReplaceAll(std::string& text, const std::string& placeholder, const std::string& value) {
@@ -24,15 +28,10 @@ void Comments::Awake() {
         static_cast<int32_t>(DurationOfShowingTheCommentInSeconds / engine::Time::fixedDeltaTime());
 }
 
-void Comments::FixedUpdate() {
-    if (!IsCommentShowedNow) {
-        return;
-    }
-    ++Counter;
-    if (Counter >= DurationOfShowingTheCommentInFixedDeltaTimes) {
-        HideComment();
-        IsCommentShowedNow = false;
-    }
+void Comments::TimeIsUp() {
+    Counter = std::max(DurationOfShowingTheCommentInFixedDeltaTimes, 1);
+    HideComment();
+    IsCommentShowedNow = false;
 }
 
 void Comments::ShowComment(const std::string& comment, const CommentPairs& ValuesAndTemplates) {
@@ -67,6 +66,9 @@ void Comments::Show(const std::string& text) {
         TextOfComments->SetText(text);
     }
     IsCommentShowedNow = true;
+    CancelInvoke(kTimeIsUp);
+    InvokeAfterFixedSteps([this] { TimeIsUp(); }, DurationOfShowingTheCommentInFixedDeltaTimes,
+                          kTimeIsUp);
 }
 
 }  // namespace game

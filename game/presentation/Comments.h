@@ -12,8 +12,9 @@ namespace game {
 
 // The commentary stripe. A comment is a template, which is also its localisation key, plus the
 // values for its placeholders, filled in after translation. It stays for a display time counted
-// in fixed steps, so it does not run down while play is frozen. Keep this component off the
-// stripe's own object: hiding the stripe must not stop the count.
+// in fixed steps, so it does not run down while play is frozen: a call scheduled that many fixed
+// steps ahead hides it, and `Counter` reads the full count once it is hidden. Keep this component
+// off the stripe's own object: hiding the stripe must not stop the count.
 class Comments : public engine::Component {
   public:
     engine::Ref<engine::GameObject> StripeWithComments;
@@ -24,7 +25,6 @@ class Comments : public engine::Component {
     bool IsCommentShowedNow = false;
 
     void Awake() override;
-    void FixedUpdate() override;
 
     // Replaces any comment on screen and starts its time again.
     void ShowComment(const std::string& comment, const CommentPairs& ValuesAndTemplates);
@@ -36,6 +36,7 @@ class Comments : public engine::Component {
 
   private:
     void Show(const std::string& text);
+    void TimeIsUp();
 };
 
 }  // namespace game

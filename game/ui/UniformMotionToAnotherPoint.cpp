@@ -29,6 +29,7 @@ void UniformMotionToAnotherPoint::Awake() {
         ObjectWhichShouldBeMoved = &gameObject();
     }
     RectElementOfObjectWhichShouldBeMoved = ObjectWhichShouldBeMoved;
+    SetPhasesIdle(kFixedUpdatePhase, !IsMovingNow);
 }
 
 void UniformMotionToAnotherPoint::StartMovingWithNewDisplacementAndTime(
@@ -66,10 +67,15 @@ void UniformMotionToAnotherPoint::StartMoving() {
             ? Displacement * engine::Time::fixedDeltaTime() / TimeOfMovingInSeconds
             : Displacement;
     IsMovingNow = true;
+    SetPhasesIdle(kFixedUpdatePhase, false);
 }
 
 void UniformMotionToAnotherPoint::FixedUpdate() {
-    if (!IsMovingNow || !RectElementOfObjectWhichShouldBeMoved) {
+    if (!IsMovingNow) {
+        SetPhasesIdle(kFixedUpdatePhase, true);
+        return;
+    }
+    if (!RectElementOfObjectWhichShouldBeMoved) {
         return;
     }
     RectElementOfObjectWhichShouldBeMoved->transform().anchoredPosition +=
@@ -83,6 +89,7 @@ void UniformMotionToAnotherPoint::FixedUpdate() {
 void UniformMotionToAnotherPoint::Finish() {
     RectElementOfObjectWhichShouldBeMoved->transform().anchoredPosition = Destination;
     IsMovingNow = false;
+    SetPhasesIdle(kFixedUpdatePhase, true);
     // A copy: the action may start the next motion, which replaces OnFinishedMoving.
     std::function<void()> finished = OnFinishedMoving;
     if (finished) {

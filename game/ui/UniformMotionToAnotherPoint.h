@@ -10,6 +10,8 @@ namespace game {
 
 // Moves an element's anchored position in a straight line by an offset, in equal parts on fixed
 // steps (scaled game time), and runs the completion action once it stands exactly at the end.
+// Between motions it takes no part in the fixed steps; clearing IsMovingNow from outside stops
+// the motion at its next step.
 class UniformMotionToAnotherPoint : public engine::Component {
   public:
     // Its own object when not set before creation.
