@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <pugixml.hpp>
 
-#include "content/checks/LabelFit.h"
 #include "content/kit/UiKit.h"
 #include "content/profiles/Profiles.h"
 #include "content/profiles/Seating.h"
@@ -63,12 +62,12 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.xMin < b.xMax() && b.xMin < a.xMax() && a.yMin < b.yMax() && b.yMin < a.yMax();
 }
 
-// A control beside the label (under the label's parent, not holding the label) that its text
-// covers, or none. Controls elsewhere belong to other screens, which the check opens all at once.
-const engine::Selectable* ControlUnderText(const engine::LabelBase& label,
-                                           const engine::Rect& textArea) {
+// A control beside the label (under the label's parent, not holding the label) that the label's
+// rectangle runs under, or none. Best fit fills the rectangle, so all of it must stay clear;
+// controls elsewhere belong to other screens, which the check opens all at once.
+const engine::Selectable* ControlBeside(const engine::LabelBase& label) {
     engine::GameObject* parent = label.gameObject().parent();
-    if (parent == nullptr || textArea.width <= 0.0f) {
+    if (parent == nullptr) {
         return nullptr;
     }
     engine::Rect text = WorldBounds(label.rectTransform(), label.rectTransform().rect());
@@ -216,9 +215,9 @@ void TextCheck::CheckCommentary() {
 
 void TextCheck::CheckLabel(const engine::LabelBase& label, const std::string& path) {
     ++labelsChecked_;
-    LabelFit fit = LabelFit::Of(label);
-    const engine::Selectable* control = ControlUnderText(label, fit.textArea);
-    if (fit.fits() && control == nullptr) {
+    engine::LabelFit fit = label.fit();
+    const engine::Selectable* control = ControlBeside(label);
+    if (fit.fits && control == nullptr) {
         return;
     }
     ++failures_;

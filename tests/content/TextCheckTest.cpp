@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "content/checks/LabelFit.h"
 #include "content/checks/TextCheck.h"
 #include "content/kit/UiKit.h"
 #include "content/profiles/Profiles.h"
@@ -35,52 +34,6 @@ bool Mentions(const std::vector<std::string>& lines, const std::string& part) {
         }
     }
     return false;
-}
-
-class LabelFitTest : public testing_support::GameFixture {
-  protected:
-    engine::Label* LabelOf(const std::string& text, Vec2 size, bool wrap) {
-        GameObject* canvas = content::MakeCanvas("Canvas");
-        engine::Label* label = content::MakeLabel(*canvas, "Label", text, {}, size, kFontSize);
-        label->wrap = wrap;
-        return label;
-    }
-    static float Width(const std::string& text) { return engine::MeasureWidth(text, kFontSize); }
-    static float Line() { return engine::LineHeight(kFontSize); }
-
-    static constexpr int kFontSize = 40;
-};
-
-TEST_F(LabelFitTest, JudgesWidthHeightAndBrokenWordsFromTheLabelsOwnLines) {
-    struct Case {
-        const char* name;
-        std::string text;
-        float width;
-        float height;
-        bool wrap;
-        bool fits;
-        bool wordBroken;
-    };
-    const float pair = Width("Hello world");
-    const float word = Width("Hello");
-    const std::vector<Case> cases = {
-        {"room to spare", "Hello world", pair + 20.0f, Line() * 2.0f, true, true, false},
-        {"one line, too narrow, no wrap", "Hello world", pair * 0.5f, Line() * 2.0f, false, false,
-         false},
-        {"wraps at the space into two lines that fit", "Hello world", word + 20.0f, Line() * 2.2f,
-         true, true, false},
-        {"wraps at the space but the box holds one line", "Hello world", word + 20.0f,
-         Line() * 1.1f, true, false, false},
-        {"a word wider than the box is cut between letters", "Hello", word * 0.5f, Line() * 4.0f,
-         true, false, true},
-    };
-    for (const Case& c : cases) {
-        content::LabelFit fit =
-            content::LabelFit::Of(*LabelOf(c.text, {c.width, c.height}, c.wrap));
-        EXPECT_EQ(fit.fits(), c.fits) << c.name;
-        EXPECT_EQ(fit.wordBroken, c.wordBroken) << c.name;
-        EXPECT_EQ(fit.available.x, c.width) << c.name;
-    }
 }
 
 // A build list of small scenes whose labels fit or not by construction.
