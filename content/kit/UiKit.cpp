@@ -1,5 +1,6 @@
 #include "content/kit/UiKit.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/canvas/Canvas.h"
@@ -7,6 +8,10 @@
 #include "game/scenes/SettingTimeScale.h"
 
 namespace content {
+
+int SmallestFontFor(int fontSize) {
+    return std::max(font::kFloor, fontSize * 3 / 5);
+}
 
 engine::GameObject* MakeCanvas(const std::string& name, int sortOrder) {
     engine::GameObject* root = engine::GameObject::Create(name);
@@ -56,6 +61,7 @@ engine::Label* MakeLabel(engine::GameObject& parent, const std::string& name,
     auto* label = MakeRect(parent, name, position, size)->AddComponent<engine::Label>();
     label->SetText(text);
     label->fontSize = fontSize;
+    label->SetBestFit(SmallestFontFor(fontSize));
     label->alignment = alignment;
     label->color = color;
     label->raycastTarget = false;

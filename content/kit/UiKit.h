@@ -36,7 +36,13 @@ constexpr int kHeading = 56;
 constexpr int kButton = 48;
 constexpr int kBody = 40;
 constexpr int kSmall = 32;
+// No text shrinks below this to fit its place.
+constexpr int kFloor = 20;
 }  // namespace font
+
+// How far a label of this size may shrink to fit its place (its best-fit floor): three fifths of
+// it, never below font::kFloor.
+int SmallestFontFor(int fontSize);
 
 // A root canvas of the reference size.
 engine::GameObject* MakeCanvas(const std::string& name, int sortOrder = 0);
@@ -56,6 +62,7 @@ engine::Image* MakeBackdrop(engine::GameObject& parent, const std::string& name,
                             const std::string& picture,
                             engine::Color color = engine::Color::White());
 
+// A label whose text shrinks (best fit) down to SmallestFontFor(fontSize) where it would not fit.
 engine::Label* MakeLabel(engine::GameObject& parent, const std::string& name,
                          const std::string& text, engine::Vec2 position, engine::Vec2 size,
                          int fontSize = font::kBody,

@@ -44,7 +44,10 @@ constexpr int kBoardSortOrder = 0;
 constexpr int kHudSortOrder = 5;
 // The die is shown at 60 %, so that it fits the die area of a seat panel.
 constexpr engine::Vec2 kDieScale{0.6f, 0.6f};
-constexpr engine::Vec2 kBonusLabelPosition{0.0f, 150.0f};
+// Left of the pause button, above the board: it never hides a token a player must choose.
+constexpr engine::Vec2 kBonusLabelPosition{-290.0f, 880.0f};
+// Comments shrink less than other texts: they are read in passing.
+constexpr int kSmallestCommentFont = 24;
 
 struct Seat {
     TokenColors color;
@@ -146,12 +149,14 @@ GameHud BuildGameHud() {
     hud.root = MakeCanvas("GameHUD", kHudSortOrder);
     hud.pause =
         MakeButton(*hud.root, "PauseButton", "icon_pause", {0.0f, 880.0f}, {100.0f, 100.0f});
-    engine::Image* stripe =
-        MakeImage(*hud.root, "CommentStripe", "comment_stripe", {0.0f, -890.0f}, {900.0f, 126.0f});
+    // Across the screen below the lower seat panels, with room for a comment of three lines.
+    engine::Image* stripe = MakeImage(*hud.root, "CommentStripe", "comment_stripe_wide",
+                                      {0.0f, -890.0f}, {1060.0f, 140.0f});
     stripe->raycastTarget = false;
     hud.stripe = &stripe->gameObject();
     hud.stripeText =
-        MakeLabel(*hud.stripe, "Text", "", {0.0f, 10.0f}, {666.0f, 60.0f}, font::kSmall);
+        MakeLabel(*hud.stripe, "Text", "", {0.0f, 0.0f}, {900.0f, 104.0f}, font::kSmall);
+    hud.stripeText->SetBestFit(kSmallestCommentFont);
     hud.stripe->SetActive(false);
     hud.gameOverPanel = MakeRect(*hud.root, "GameOverPanel", {}, {});
     hud.gameOverPanel->SetActive(false);

@@ -92,7 +92,7 @@ SelectionScreen BuildSelectionScreen(const Look& look, GameObject& canvas) {
         screen.seats[i] = BuildSeat(look, root, i, {0.0f, 590.0f - 290.0f * static_cast<float>(i)});
         screen.seats[i].remove->RulesButtonOfThisScreen = screen.rules;
     }
-    MakeLabel(root, "ProfilesText", "Profiles", {0.0f, -460.0f}, {600.0f, 70.0f}, font::kHeading)
+    MakeLabel(root, "ProfilesText", "Profiles", {0.0f, -457.0f}, {600.0f, 56.0f}, font::kBody)
         ->fontStyle = engine::FontStyle::Bold;
     for (size_t i = 0; i < kHumanProfileCount; ++i) {
         screen.profiles[i] =

@@ -121,8 +121,9 @@ GameObject* MakePage(GameObject& window, int index, game::FlippingPages& pages,
 
 GameObject* MakeWindow(GameObject& canvas, game::OpeningAndClosingTutorial& tutorial) {
     GameObject* window = &MakeImage(canvas, "Window", "panel", {}, kWindowSize)->gameObject();
+    // Clear of the close button on its right, and as far from the window's left edge.
     engine::Label* title = MakeLabel(*window, "Title", "tutorial.title", {0.0f, 680.0f},
-                                     {700.0f, 110.0f}, font::kTitle);
+                                     {640.0f, 110.0f}, font::kTitle);
     title->fontStyle = engine::FontStyle::Bold;
     title->gameObject().AddComponent<game::LocalisedUIText>();
     MakeCloseButton(*window, "CloseButton", "icon_close", {400.0f, 690.0f}, {120.0f, 120.0f}, {},

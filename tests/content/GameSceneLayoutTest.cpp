@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "MatchSceneFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/presentation/GameUI_Controller.h"
 
 namespace {
 
@@ -20,6 +22,23 @@ float UprightError(const std::string& name) {
     float turn =
         std::fmod(engine::World::Instance().Find(name, true)->transform().rotation(), 360.0f);
     return std::min(std::fabs(turn), 360.0f - std::fabs(turn));
+}
+
+// An object's rectangle on the canvas (its corners' bounds).
+engine::Rect BoundsOf(const engine::GameObject& object) {
+    engine::Vec2 corners[4];
+    object.transform().GetWorldCorners(corners);
+    engine::Vec2 low = corners[0];
+    engine::Vec2 high = corners[0];
+    for (engine::Vec2 corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin < b.xMax() && b.xMin < a.xMax() && a.yMin < b.yMax() && b.yMin < a.yMax();
 }
 
 class GameSceneLayoutTest : public testing_support::MatchSceneFixture {};
@@ -49,6 +68,28 @@ TEST_F(GameSceneLayoutTest, WheelMarksTurnRoundWithTheWheelButStayUpright) {
             EXPECT_NEAR(UprightError(marks[i]), 0.0f, 0.01f) << marks[i];
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSceneLayoutTest, TheBonusBadgeStaysOnScreenAndOffTheBoard) {
+    LoadGameScene({SeatKind::Human, SeatKind::Bot});
+    StartTheMatch();
+    game::GameUI_Controller::Instance->TurnBonus();
+    Frame();
+
+    engine::GameObject* badge = engine::World::Instance().Find("BonusLabel(Clone)");
+    ASSERT_NE(badge, nullptr);
+    engine::Rect onScreen = BoundsOf(*badge);
+    EXPECT_FALSE(Overlap(onScreen, BoundsOf(*engine::World::Instance().Find("Board"))));
+    engine::Rect screen = BoundsOf(*engine::World::Instance().Find("GameHUD"));
+    ASSERT_GT(screen.width, onScreen.width);
+    EXPECT_GE(onScreen.xMin, screen.xMin);
+    EXPECT_LE(onScreen.xMax(), screen.xMax());
+    EXPECT_GE(onScreen.yMin, screen.yMin);
+    EXPECT_LE(onScreen.yMax(), screen.yMax());
 }
 
 }  // namespace

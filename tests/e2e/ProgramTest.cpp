@@ -95,6 +95,12 @@ TEST(ProgramTest, ASettingsPathThatIsNoRegularFileIsRefusedWithStatusTwo) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(ProgramTest, EveryTextOfEveryShippedLanguageFitsItsPlace) {
+    Outcome outcome = RunProgram({"--check-texts"});
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_TRUE(Contains(outcome.output, " labels in 8 languages, 0 do not fit")) << outcome.output;
+}
+
 TEST(ProgramTest, VersionAndHelpExitAtOnce) {
     Outcome version = RunProgram({"--version"});
     EXPECT_EQ(version.status, 0);
