@@ -25,6 +25,7 @@ struct OptionForm {
 constexpr int kLargestWindowSide = 16384;
 // --at: one hour of game time; anything later would only keep the machine busy.
 constexpr double kLatestSeconds = 3600.0;
+constexpr long kMostMonkeyEvents = 1000000000;
 
 template <class Integer>
 std::optional<Integer> WholeNumber(const std::string& text) {
@@ -153,6 +154,17 @@ const std::vector<OptionForm>& Forms() {
          Switch(&LaunchOptions::checkTexts)},
         {"--headless", nullptr, "run without window or sound on a fake clock until the game quits",
          Switch(&LaunchOptions::headless)},
+        {"--monkey", "N",
+         "with --headless: play N random input events over every scene, then print what "
+         "happened (a fault test)",
+         [](const std::string& value, LaunchOptions& options) -> std::optional<std::string> {
+             options.monkey = WholeNumber<long>(value);
+             if (!options.monkey || *options.monkey < 1 || *options.monkey > kMostMonkeyEvents) {
+                 return "takes a whole number of events from 1 to " +
+                        std::to_string(kMostMonkeyEvents) + ", not '" + value + "'";
+             }
+             return std::nullopt;
+         }},
         {"--version", nullptr, "print the version and exit", Switch(&LaunchOptions::version)},
         {"--help", nullptr, "print this help and exit", Switch(&LaunchOptions::help)},
     };
@@ -178,6 +190,10 @@ const std::vector<Rule>& Rules() {
         {[](const LaunchOptions& o) { return o.simulate && (o.script || o.screenshot); },
          "--simulate does not go with --script or --screenshot"},
         {[](const LaunchOptions& o) { return o.json && !o.simulate; }, "--json needs --simulate"},
+        {[](const LaunchOptions& o) { return o.monkey && !o.headless; },
+         "--monkey needs --headless"},
+        {[](const LaunchOptions& o) { return o.monkey && o.at; },
+         "--monkey plays its events: --at does not apply"},
         {[](const LaunchOptions& o) {
              return o.checkTexts && (o.simulate || o.script || o.screenshot || o.headless);
          },

@@ -20,6 +20,7 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> settings;    // --settings FILE
     std::optional<std::string> language;              // --lang NAME
     bool headless = false;                            // --headless
+    std::optional<long> monkey;                       // --monkey N: random input events
     bool checkTexts = false;                          // --check-texts
     std::optional<int> width;                         // --size WIDTHxHEIGHT
     std::optional<int> height;

@@ -4,12 +4,15 @@
 #include <exception>
 
 #include "app/GameStartup.h"
+#include "app/Monkey.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/backends/sdl/Script.h"
 #include "engine/backends/sdl/ScriptError.h"
 #include "engine/backends/sdl/ScriptRunner.h"
 #include "engine/backends/sdl/SdlError.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -92,7 +95,9 @@ int Launcher::RunScript() {
 int Launcher::RunHeadless() {
     engine::HeadlessBackend backend;
     auto quit = [] { return engine::World::Instance().quitRequested(); };
-    if (options_.at) {
+    if (options_.monkey) {
+        RunMonkey(backend);
+    } else if (options_.at) {
         backend.RunUntil(quit, *options_.at);
     } else {
         while (!quit()) {
@@ -100,4 +105,25 @@ int Launcher::RunHeadless() {
         }
     }
     return kExitDone;
+}
+
+void Launcher::RunMonkey(engine::HeadlessBackend& backend) const {
+    uint64_t seed = options_.seed.value_or(engine::Random::Seed());
+    engine::Logger::Instance().SetStderrEnabled(false);
+    // Quitting ends the run, so the monkey does not aim at the menu's quit button and prompt.
+    Monkey::Figures figures =
+        Monkey(seed, {"QuitButton", "QuitPanel"}).Run(backend, *options_.monkey);
+    engine::Logger::Instance().SetStderrEnabled(true);
+    std::string scenes;
+    for (const std::string& name : figures.scenes) {
+        scenes += (scenes.empty() ? "" : ",") + name;
+    }
+    std::printf(
+        "monkey: seed %llu, events %ld, frames %ld, game time %.0f s, scenes %zu (%s), errors "
+        "%ld, game quit %s\n",
+        static_cast<unsigned long long>(seed), figures.events, figures.frames, figures.gameSeconds,
+        figures.scenes.size(), scenes.c_str(), figures.errors, figures.quit ? "yes" : "no");
+    for (const auto& [text, count] : figures.problems) {
+        std::printf("monkey: error x%ld: %s\n", count, text.c_str());
+    }
 }

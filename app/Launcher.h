@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LaunchOptions.h"
+#include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/backends/sdl/SdlBackend.h"
 
 // Runs the game the way the options ask: in a window on the real clock, offscreen for a
@@ -20,6 +21,8 @@ class Launcher {
     int RunScreenshot();
     int RunScript();
     int RunHeadless();
+    // Prints the monkey's figures on stdout.
+    void RunMonkey(engine::HeadlessBackend& backend) const;
     engine::SdlBackendSettings BackendSettings(bool offscreen) const;
 
     const LaunchOptions& options_;

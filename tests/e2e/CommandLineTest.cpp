@@ -85,6 +85,9 @@ TEST(CommandLineTest, BadArgumentsAreRefusedWithAClearMessage) {
         {{"--headless", "--size", "10x10"}, "--headless has no window"},
         {{"--simulate", "3", "--script", "s"}, "--simulate does not go with --script"},
         {{"--json"}, "--json needs --simulate"},
+        {{"--monkey", "10"}, "--monkey needs --headless"},
+        {{"--monkey", "0", "--headless"}, "--monkey takes a whole number of events from 1"},
+        {{"--monkey", "10", "--headless", "--at", "1"}, "--at does not apply"},
     };
     for (const Case& c : cases) {
         auto parsed = CommandLine::Parse(c.arguments);
