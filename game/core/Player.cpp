@@ -4,6 +4,7 @@
 #include "game/board/TokenController.h"
 #include "game/core/EventManager.h"
 #include "game/core/SmartBotChoice.h"
+#include "game/presentation/PanelLayout.h"
 #include "game/presentation/PlayerHUD.h"
 
 namespace game {
@@ -17,6 +18,20 @@ void Player::ToggleTurn(bool status) {
     }
     if (playerHUD->dicePanel) {
         playerHUD->dicePanel->SetActive(status);
+    }
+    if (!status) {
+        HideThrowControls();
+    }
+}
+
+// The die switches the throw ring of the panel it sits in and the dice panel shows the throw
+// button; neither reaches a panel the die has left, so a seat losing the turn puts both away.
+void Player::HideThrowControls() {
+    engine::GameObject& panel = playerHUD->gameObject();
+    for (size_t index : {PanelLayout::kThrowControl, PanelLayout::kThrowButton}) {
+        if (index < panel.childCount()) {
+            panel.GetChild(index)->SetActive(false);
+        }
     }
 }
 

@@ -31,7 +31,8 @@ class Player {
     bool IsSmartBot() const { return isBot_ && isSmartBot_; }
     const std::string& PlayerName() const { return playerName_; }
 
-    // Shows (true) or hides the panel's turn indicator and dice panel.
+    // Shows (true) or hides the panel's turn indicator and dice panel; hiding them also hides
+    // the panel's throw ring and throw button.
     void ToggleTurn(bool status);
     void EnableHUDPanel();
     // The index is not used: a seat is either a bot or not.
@@ -47,6 +48,7 @@ class Player {
     void EvaluateMove(int32_t MoveValue);
 
   private:
+    void HideThrowControls();
     // The tokens that `MoveValue` lets move, each token asked and marked.
     std::vector<TokenController*> MarkMovableTokens(int32_t MoveValue);
     TokenController* BotChoice(const std::vector<TokenController*>& candidates) const;

@@ -293,9 +293,6 @@ engine::Routine SinglePlayerOfflineController::TurnOverSequence() {
     TurnUpdated.Invoke(CurrentTurn);
     DisplayTurn();
     UpdatePlay();
-    if (HasFinished(CurrentTurn)) {
-        Raise(EventTypes::TURN_OVER);
-    }
 }
 
 void SinglePlayerOfflineController::AdjustRankingTabel() {
@@ -331,23 +328,37 @@ bool SinglePlayerOfflineController::EndGameIfOneSeatIsLeft() {
     return true;
 }
 
+// A finished seat never plays again: a bonus it earned with its last token is void, and the turn
+// goes straight to the next seat that is still playing, so no throw is ever started for a seat
+// that has finished.
 void SinglePlayerOfflineController::PassTheTurn() {
-    auto position = std::find(TURN_TABLE.begin(), TURN_TABLE.end(), TurnOf->colorPlayer);
-    if (IsTurnBonus()) {
+    bool bonus = IsTurnBonus();
+    SetIsTurnBonus(false);
+    if (bonus && !HasFinished(TurnOf->colorPlayer)) {
         engine::Log("## TURN-BONUS ##", this);
         if (Comments) {
             Comments->ShowComment("Player {player_color} gets a bonus move.",
                                   {{NameLabelTextOf(*TurnOf), "{player_color}"}});
         }
-        SetIsTurnBonus(false);
         return;
     }
-    auto next = std::next(position) == TURN_TABLE.end() ? TURN_TABLE.begin() : std::next(position);
-    CurrentTurn = *next;
+    CurrentTurn = NextPlayingColourAfter(TurnOf->colorPlayer);
     if (Comments) {
         Comments->ShowComment("Turn goes to player {next_player_color}.",
                               {{GetNameOfPlayerByColor(CurrentTurn), "{next_player_color}"}});
     }
+}
+
+TokenColors SinglePlayerOfflineController::NextPlayingColourAfter(TokenColors color) const {
+    auto position = std::find(TURN_TABLE.begin(), TURN_TABLE.end(), color);
+    size_t from = static_cast<size_t>(position - TURN_TABLE.begin());
+    for (size_t step = 1; step <= TURN_TABLE.size(); ++step) {
+        TokenColors next = TURN_TABLE[(from + step) % TURN_TABLE.size()];
+        if (!HasFinished(next)) {
+            return next;
+        }
+    }
+    return color;
 }
 
 std::string SinglePlayerOfflineController::GetNameOfPlayerByColor(TokenColors color) const {

@@ -23,8 +23,9 @@ using RankTable = std::vector<std::pair<TokenColors, std::string>>;
 
 // Runs one offline match: draws the turn order and arms the colour wheel on the first frame,
 // spawns the tokens, gives the die to the seat on turn, hands each die value to that seat, and
-// after every move or blocked turn decides who plays next, ranks finished seats and ends the game
-// when one seat is left. Talks to the die and the tokens only through the event bus.
+// after every move or blocked turn ranks a seat that has finished, decides who plays next (never
+// a finished seat) and ends the game when one seat is left. Talks to the die and the tokens only
+// through the event bus.
 class SinglePlayerOfflineController : public BaseGamePlayController {
   public:
     engine::Ref<game::SettingBots> SettingBots;
@@ -71,6 +72,8 @@ class SinglePlayerOfflineController : public BaseGamePlayController {
     // The last unfinished seat joins the ranking and GAME_END is raised; true when it did.
     bool EndGameIfOneSeatIsLeft();
     void PassTheTurn();
+    // The first colour after `color` in the turn order whose seat has not finished.
+    TokenColors NextPlayingColourAfter(TokenColors color) const;
     void ArmTheWheel(TokenColors firstColor);
     std::shared_ptr<Player> FirstSeatOf(TokenColors color) const;
     int32_t SeatCount() const { return static_cast<int32_t>(TURN_TABLE.size()); }

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "MatchRuleWatch.h"
 #include "MatchSceneFixture.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Input.h"
@@ -16,6 +17,8 @@
 #include "game/core/SinglePlayerOfflineController.h"
 #include "game/presentation/FinalAnimation.h"
 #include "game/presentation/InGameLabelHandler.h"
+#include "game/presentation/PanelLayout.h"
+#include "game/presentation/PlayerHUD.h"
 #include "game/setup/RotatingWheel.h"
 
 namespace {
@@ -69,6 +72,32 @@ class TurnControllerTest : public testing_support::MatchSceneFixture {
 
     size_t BonusLabels() const {
         return engine::World::Instance().FindObjectsOfType<game::InGameLabelHandler>().size();
+    }
+
+    bool ShowsAThrowControl(TokenColors color) const {
+        engine::GameObject& panel = SeatOf(color).playerHUD->gameObject();
+        return panel.GetChild(game::PanelLayout::kThrowControl)->activeInHierarchy() ||
+               panel.GetChild(game::PanelLayout::kThrowButton)->activeInHierarchy();
+    }
+
+    // Taps as the person on turn would: the throw button when it is up, else a pulsing token.
+    void TapForThePersonOnTurn() const {
+        game::Player& seat = SeatOnTurn();
+        if (seat.IsBot()) {
+            return;
+        }
+        engine::GameObject& throwButton =
+            *seat.playerHUD->gameObject().GetChild(game::PanelLayout::kThrowButton);
+        if (throwButton.activeInHierarchy()) {
+            engine::Input::TapObject(throwButton);
+            return;
+        }
+        for (const auto& token : seat.tokens) {
+            if (token->CanMove) {
+                engine::Input::TapObject(token->gameObject());
+                return;
+            }
+        }
     }
 
     GameEndProbe* probe = nullptr;
@@ -162,41 +191,83 @@ TEST_F(TurnControllerTest, ASixThatAlsoCapturesGivesOneExtraTurn) {
     EXPECT_EQ(decidedTurns.back(), opponent) << "the two bonuses gave one extra turn only";
 }
 
-TEST_F(TurnControllerTest, AFinishedSeatIsRankedAndSkippedFromThenOn) {
+TEST_F(TurnControllerTest, AFinishedSeatIsRankedAndNeverHasATurnAgain) {
     Begin(kThreeHumans);
     TokenColors second = After(first);
     TokenColors third = After(second);
     OneStepFromFinishing(first);
 
     Throw(1);
-    // Its bonus turn comes first, then the turn passes over it.
-    ASSERT_TRUE(RunUntilTurnsDecided(2));
-    EXPECT_EQ(decidedTurns, (std::vector<TokenColors>{first, second}));
+    // Reaching home earned a bonus, but a seat that has finished plays no more.
+    ASSERT_TRUE(RunUntilTurnsDecided(1));
+    EXPECT_EQ(decidedTurns, (std::vector<TokenColors>{second}));
+    EXPECT_EQ(LogCount("## TURN-BONUS ##"), 0u);
+    EXPECT_EQ(CommentOnTheStripe(), "Turn goes to player " + NameOf(second) + ".");
     ASSERT_EQ(Controller().RANK_TABLE.size(), 1u);
     EXPECT_EQ(Controller().RANK_TABLE.front().first, first);
     EXPECT_TRUE(engine::FindObjectOfType<game::FinalAnimation>()->IsFinalCanvasShowed);
 
+    EXPECT_FALSE(ShowsAThrowControl(first));
+
     Throw(3);
     ASSERT_TRUE(RunUntilTurnsDecided(1));
     Throw(3);
-    ASSERT_TRUE(RunUntilTurnsDecided(2));
-    EXPECT_EQ(decidedTurns, (std::vector<TokenColors>{first, second, third, first, second}));
+    ASSERT_TRUE(RunUntilTurnsDecided(1));
+    EXPECT_EQ(decidedTurns, (std::vector<TokenColors>{second, third, second}));
+    EXPECT_FALSE(ShowsAThrowControl(first));
+    EXPECT_FALSE(ShowsAThrowControl(third));
+    EXPECT_FALSE(Logged(std::string("Turn Updated: ") + game::ToString(first)));
     EXPECT_FALSE(probe->ranks.has_value());
 }
 
-TEST_F(TurnControllerTest, TwoSeatsEndAtOnceWhenTheWinnerIsRanked) {
-    Begin(kTwoHumans);
-    TokenColors other = After(first);
-    OneStepFromFinishing(first);
+TEST_F(TurnControllerTest, ASeatThatLosesTheTurnShowsNoThrowControl) {
+    Begin(kThreeHumans);
+    TokenColors second = After(first);
+    TokenColors third = After(second);
+    engine::GameObject& waiting = SeatOf(third).playerHUD->gameObject();
+    waiting.GetChild(game::PanelLayout::kThrowControl)->SetActive(true);
+    waiting.GetChild(game::PanelLayout::kThrowButton)->SetActive(true);
+    ASSERT_TRUE(ShowsAThrowControl(first)) << "the person on turn sees its throw control";
 
-    Throw(1);
-    ASSERT_TRUE(RunUntil([this] { return probe->ranks.has_value(); }, 10.0));
-    RunSeconds(2.0);
+    Throw(3);
+    ASSERT_TRUE(RunUntilTurnsDecided(1));
+    RunSeconds(0.5);
 
-    EXPECT_EQ(*probe->ranks, (RankTable{{first, ""}, {other, ""}}));
-    EXPECT_EQ(LogCount("** GAME-OVER **"), 1u);
-    EXPECT_TRUE(decidedTurns.empty()) << "no turn follows the end";
-    EXPECT_FALSE(Logged("Turn Updated: "));
+    EXPECT_FALSE(ShowsAThrowControl(first));
+    EXPECT_FALSE(ShowsAThrowControl(third));
+    EXPECT_TRUE(ShowsAThrowControl(second));
+}
+
+// A bot seat one step from home, then two people: the bot's throws come from the seeded die, the
+// people tap their throw buttons and, when they must choose, their first pulsing token. Once the
+// bot is home nobody taps: the person after it must be waiting for its own throw.
+TEST_F(TurnControllerTest, AFinishedBotNeverThrowsAndThePersonAfterItWaitsForItsOwnThrow) {
+    engine::Random::SetSeed(7);
+    Begin({SeatKind::Bot, SeatKind::Human, SeatKind::Human});
+    auto* watch =
+        engine::GameObject::Create("RuleWatch")->AddComponent<testing_support::MatchRuleWatch>();
+    OneStepFromFinishing(TokenColors::RED);
+    bool finished = RunUntil(
+        [&] {
+            TapForThePersonOnTurn();
+            return Controller().HasFinished(TokenColors::RED);
+        },
+        600.0);
+    ASSERT_TRUE(finished) << "the bot never threw its 1";
+    size_t logged = LogEntries().size();
+
+    RunSeconds(10.0);
+
+    EXPECT_EQ(watch->breaks->Total(), 0) << watch->breaks->Described();
+    EXPECT_EQ(SeatOnTurn().colorPlayer, After(TokenColors::RED));
+    auto throws = std::count_if(
+        LogEntries().begin() + static_cast<long>(logged), LogEntries().end(),
+        [](const engine::LogEntry& entry) { return entry.text.rfind("Dice Rolled : ", 0) == 0; });
+    EXPECT_EQ(throws, 0) << "a value arrived without a tap";
+    EXPECT_TRUE(SeatOnTurn()
+                    .playerHUD->gameObject()
+                    .GetChild(game::PanelLayout::kThrowButton)
+                    ->activeInHierarchy());
 }
 
 // The turn order alone: a controller with no scene around it.
