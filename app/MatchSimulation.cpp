@@ -45,11 +45,6 @@ int MatchSimulation::Run() {
 }
 
 std::optional<std::string> MatchSimulation::Refusal() const {
-    for (const std::string& seat : options_.seats) {
-        if (seat != "bot" && seat != "smart") {
-            return std::string("--simulate plays bot seats only: --seats lists '") + seat + "'";
-        }
-    }
     if (options_.scene) {
         return std::string("--simulate always plays the game scene: --scene does not apply");
     }

@@ -5,8 +5,9 @@
 
 #include "app/LaunchOptions.h"
 
-// `homeward --simulate N [--seats bot,…] [--seed S] [--trace FILE] [--json]`: bot matches
-// through the game scene on the headless backend, reported on stdout, progress on stderr.
+// `homeward --simulate N [--seats bot,human,…] [--seed S] [--trace FILE] [--json]`: matches
+// through the game scene on the headless backend, human seats played by taps, reported on
+// stdout, progress on stderr.
 class MatchSimulation {
   public:
     explicit MatchSimulation(const LaunchOptions& options) : options_(options) {}

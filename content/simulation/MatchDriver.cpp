@@ -1,13 +1,18 @@
 #include "content/simulation/MatchDriver.h"
 
+#include <algorithm>
+
 #include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/board/TokenController.h"
 #include "game/core/GameConfig.h"
 #include "game/core/MatchSaving.h"
 #include "game/core/SinglePlayerOfflineController.h"
+#include "game/presentation/FinalAnimation.h"
 #include "game/presentation/PanelLayout.h"
 #include "game/presentation/PlayerHUD.h"
 
@@ -20,6 +25,7 @@ bool MatchDriver::Play(double limitSeconds) {
     sceneReady_ = false;
     ended_ = false;
     playPressed_ = false;
+    stoppedAtTheFinalScreen_ = false;
     engine::SceneManager& scenes = engine::World::Instance().scenes();
     int gameScene = scenes.BuildIndexOf(game::GameConfig::GameScene);
     if (gameScene < 0) {
@@ -31,6 +37,10 @@ bool MatchDriver::Play(double limitSeconds) {
     scenes.RequestLoad(gameScene, engine::LoadSceneMode::Single);
     bool ended = backend_.RunUntil(
         [this] {
+            if (PeopleAreDone()) {
+                stoppedAtTheFinalScreen_ = true;
+                return true;
+            }
             Touch();
             return ended_;
         },
@@ -53,6 +63,7 @@ void MatchDriver::AttachTrace(engine::Scene& scene, engine::LoadSceneMode /*mode
     if (auto* saving = engine::FindObjectOfType<game::MatchSaving>()) {
         saving->SetEnabled(false);
     }
+    finalScreen_ = engine::FindObjectOfType<game::FinalAnimation>(true);
     sceneReady_ = true;
 }
 
@@ -66,8 +77,11 @@ void MatchDriver::Record(const nlohmann::ordered_json& event) {
 }
 
 void MatchDriver::Touch() {
-    if (sceneReady_ && !TapPlay()) {
-        TapForHumanSeat();
+    if (!sceneReady_ || TapPlay()) {
+        return;
+    }
+    if (game::Player* seat = HumanSeatOnTurn()) {
+        TapForHumanSeat(*seat);
     }
 }
 
@@ -80,23 +94,71 @@ bool MatchDriver::TapPlay() {
     return true;
 }
 
-void MatchDriver::TapForHumanSeat() {
-    const auto& seat = controller_ ? controller_->TurnOf : nullptr;
-    if (!seat || seat->IsBot() || !seat->playerHUD) {
+game::Player* MatchDriver::HumanSeatOnTurn() const {
+    game::Player* seat = controller_ ? controller_->TurnOf.get() : nullptr;
+    return seat != nullptr && !seat->IsBot() && seat->playerHUD ? seat : nullptr;
+}
+
+void MatchDriver::TapForHumanSeat(game::Player& seat) {
+    engine::GameObject& throwButton = ThrowButtonOf(seat);
+    if (throwButton.activeInHierarchy()) {
+        engine::Input::TapObject(throwButton);
         return;
     }
-    engine::GameObject& panel = seat->playerHUD->gameObject();
-    engine::GameObject* throwButton = panel.GetChild(game::PanelLayout::kThrowButton);
-    if (throwButton->activeInHierarchy()) {
-        engine::Input::TapObject(*throwButton);
-        return;
-    }
-    for (const auto& token : seat->tokens) {
+    std::vector<game::TokenController*> movable;
+    for (const auto& token : seat.tokens) {
         if (token && token->CanMove) {
-            engine::Input::TapObject(token->gameObject());
-            return;
+            movable.push_back(token.get());
         }
     }
+    if (!movable.empty()) {
+        int choice = engine::Random::Range(0, static_cast<int>(movable.size()));
+        TapWhereItShows(movable[static_cast<size_t>(choice)]->gameObject());
+    }
+}
+
+// Tokens sharing a square overlap; like a person, tap a part of the token that is not covered.
+void MatchDriver::TapWhereItShows(const engine::GameObject& object) {
+    constexpr int kSteps = 4;
+    const engine::RectTransform& rect = object.transform();
+    engine::Rect area = rect.rect();
+    for (int row = 0; row <= kSteps; ++row) {
+        for (int column = 0; column <= kSteps; ++column) {
+            engine::Vec2 local{area.xMin + area.width * static_cast<float>(column) / kSteps,
+                               area.yMin + area.height * static_cast<float>(row) / kSteps};
+            engine::Vec2 point = rect.TransformPoint(local);
+            if (Shows(object, engine::CanvasSystem::Get().Raycast(point))) {
+                engine::Input::Tap(point);
+                return;
+            }
+        }
+    }
+    engine::Input::TapObject(object);
+}
+
+bool MatchDriver::Shows(const engine::GameObject& object, const engine::GameObject* hit) {
+    for (; hit != nullptr; hit = hit->parent()) {
+        if (hit == &object) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MatchDriver::PeopleAreDone() const {
+    game::Player* seat = HumanSeatOnTurn();
+    return seat != nullptr && finalScreen_ && finalScreen_->IsFinalCanvasShowed &&
+           WaitsForATap(*seat);
+}
+
+engine::GameObject& MatchDriver::ThrowButtonOf(game::Player& seat) {
+    return *seat.playerHUD->gameObject().GetChild(game::PanelLayout::kThrowButton);
+}
+
+bool MatchDriver::WaitsForATap(game::Player& seat) {
+    return ThrowButtonOf(seat).activeInHierarchy() ||
+           std::any_of(seat.tokens.begin(), seat.tokens.end(),
+                       [](const auto& token) { return token && token->CanMove; });
 }
 
 }  // namespace content

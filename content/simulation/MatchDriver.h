@@ -6,14 +6,17 @@
 #include "game/core/MatchTrace.h"
 
 namespace game {
+class FinalAnimation;
+class Player;
 class SinglePlayerOfflineController;
-}
+}  // namespace game
 
 namespace content {
 
 // Plays one match through the game scene on the headless backend, touching the screen as the
-// players would: it taps Play on the colour wheel and, for a human seat, the throw button and
-// then the first token that pulses. The match's trace goes to the given sink.
+// players would: it taps Play on the colour wheel and, for a human seat on turn, its throw button
+// and then, where the seat must choose, one of the pulsing tokens drawn from the engine's random
+// source. Every tap goes through the input queue. The match's trace goes to the given sink.
 class MatchDriver {
   public:
     // Fixed steps keep their length whatever the frame; a wait ends on the first frame after it
@@ -23,9 +26,14 @@ class MatchDriver {
 
     MatchDriver(engine::HeadlessBackend& backend, game::MatchTrace::Sink sink);
 
-    // Loads the game scene ("Game" must be in the build list) and runs frames until the turn
-    // controller ends the match or `limitSeconds` of fake time have passed; true when it ended.
+    // Loads the game scene ("Game" must be in the build list) and runs frames until the match is
+    // over or `limitSeconds` of fake time have passed; true when it is over. A match is over when
+    // the turn controller ends it, or when the final screen is up and a person on turn would have
+    // to tap: the final screen covers the board, so the people are done.
     bool Play(double limitSeconds);
+    // The match stopped at the final screen with a person still playing, before the controller's
+    // end.
+    bool StoppedAtTheFinalScreen() const { return stoppedAtTheFinalScreen_; }
 
   private:
     void AttachTrace(engine::Scene& scene, engine::LoadSceneMode mode);
@@ -33,16 +41,28 @@ class MatchDriver {
     // Queues at most one tap for the next frame.
     void Touch();
     bool TapPlay();
-    void TapForHumanSeat();
+    // The seat on turn when a person plays it; none for a bot seat or before the match begins.
+    game::Player* HumanSeatOnTurn() const;
+    void TapForHumanSeat(game::Player& seat);
+    // The final screen is up and catches the taps the person on turn would have to make.
+    bool PeopleAreDone() const;
+    static engine::GameObject& ThrowButtonOf(game::Player& seat);
+    // Its throw button is up or one of its tokens pulses.
+    static bool WaitsForATap(game::Player& seat);
+    static void TapWhereItShows(const engine::GameObject& object);
+    // `hit` is `object` or lies inside it.
+    static bool Shows(const engine::GameObject& object, const engine::GameObject* hit);
 
     engine::HeadlessBackend& backend_;
     game::MatchTrace::Sink sink_;
     // Found when the game scene has loaded.
     engine::Ref<engine::Button> playButton_;
     engine::Ref<game::SinglePlayerOfflineController> controller_;
+    engine::Ref<game::FinalAnimation> finalScreen_;
     bool sceneReady_ = false;
     bool ended_ = false;
     bool playPressed_ = false;
+    bool stoppedAtTheFinalScreen_ = false;
 };
 
 }  // namespace content

@@ -50,14 +50,21 @@ std::string MatchRecord::Line(int match) const {
         line << "unfinished after " << throws << " throws";
         return line.str();
     }
-    line << "winner " << winner << "; ranking " << Joined(ranking) << "; turns " << turns
-         << "; throws " << throws << "; captures " << captures;
+    line << "winner " << winner << "; ";
+    if (stoppedAtTheFinalScreen) {
+        line << "the people left at the final screen";
+    } else {
+        line << "ranking " << Joined(ranking);
+    }
+    line << "; turns " << turns << "; throws " << throws << "; captures " << captures;
     return line.str();
 }
 
 nlohmann::ordered_json MatchRecord::Json(int match) const {
-    return {{"match", match},     {"ended", ended}, {"order", order},   {"winner", winner},
-            {"ranking", ranking}, {"turns", turns}, {"throws", throws}, {"captures", captures}};
+    return {
+        {"match", match}, {"ended", ended},   {"stoppedAtTheFinalScreen", stoppedAtTheFinalScreen},
+        {"order", order}, {"winner", winner}, {"ranking", ranking},
+        {"turns", turns}, {"throws", throws}, {"captures", captures}};
 }
 
 }  // namespace content

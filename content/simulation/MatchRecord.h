@@ -14,7 +14,9 @@ struct MatchRecord {
     int turns = 0;                     // turns handed out, the first one and bonus turns included
     int throws = 0;
     int captures = 0;
-    bool ended = false;  // the turn controller ended the match
+    bool ended = false;  // the turn controller ended the match, or the people were done
+    // Over at the final screen with a person still playing, so without the controller's ranking.
+    bool stoppedAtTheFinalScreen = false;
 
     void Add(const nlohmann::ordered_json& event);
     // The winner's place in the turn order, 0 for the colour that started; -1 without a winner.

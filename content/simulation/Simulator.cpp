@@ -20,6 +20,7 @@ const char* const kPositions[] = {"1st", "2nd", "3rd", "4th"};
 
 struct Summary {
     int finished = 0;
+    int stoppedAtTheFinalScreen = 0;
     std::map<std::string, int> winsByColour;
     std::vector<int> winsByStartPosition;
     double meanTurns = 0.0;
@@ -37,6 +38,7 @@ Summary Summarise(const std::vector<MatchRecord>& records, size_t seats) {
             continue;
         }
         ++summary.finished;
+        summary.stoppedAtTheFinalScreen += record.stoppedAtTheFinalScreen ? 1 : 0;
         ++summary.winsByColour[record.winner];
         int position = record.WinnerStartPosition();
         if (position >= 0 && static_cast<size_t>(position) < seats) {
@@ -114,8 +116,10 @@ void Simulator::PlayMatch(int match) {
         records_.back().Add(event);
         Trace(match, event);
     });
-    driver.Play(options_.limitSecondsPerMatch);
-    const MatchRecord& record = records_.back();
+    bool over = driver.Play(options_.limitSecondsPerMatch);
+    MatchRecord& record = records_.back();
+    record.ended = over;
+    record.stoppedAtTheFinalScreen = driver.StoppedAtTheFinalScreen();
     if (options_.json) {
         report_ << record.Json(match).dump() << '\n';
     } else {
@@ -159,6 +163,10 @@ void Simulator::WriteSummary() const {
         text << (i == 0 ? " " : ", ") << kPositions[i] << ' '
              << Share(summary.winsByStartPosition[i], summary.finished) << '%';
     }
+    if (summary.stoppedAtTheFinalScreen > 0) {
+        text << "\npeople left at the final screen: " << summary.stoppedAtTheFinalScreen
+             << " matches";
+    }
     text << "\nturns: mean " << summary.meanTurns << ", spread " << summary.spreadOfTurns
          << " (standard deviation), fewest " << summary.fewestTurns << ", most "
          << summary.mostTurns << '\n';
@@ -178,6 +186,7 @@ void Simulator::WriteJsonSummary() const {
     nlohmann::ordered_json json{{"summary",
                                  {{"matches", records_.size()},
                                   {"finished", summary.finished},
+                                  {"stoppedAtTheFinalScreen", summary.stoppedAtTheFinalScreen},
                                   {"seats", SeatNames(options_.seats)},
                                   {"seed", engine::Random::Seed()},
                                   {"winShareByColour", byColour},

@@ -21,7 +21,8 @@ struct SimulationOptions {
 // Plays a batch of matches through the game scene on the headless backend and reports them: one
 // line per match (winner, ranking, turns, throws, captures) and a summary (win share per colour
 // and per start position, mean and spread of the turns). The short freezes that let a person read
-// the die and the comments are switched off; nothing else about the match changes. The world's
+// the die and the comments are switched off; nothing else about the match changes. Human seats
+// are played by taps on the screen (MatchDriver). The world's
 // build list must hold the game scene. With the same random seed the report is the same.
 class Simulator {
   public:

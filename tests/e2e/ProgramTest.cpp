@@ -66,8 +66,6 @@ TEST(ProgramTest, BadArgumentsExitWithStatusTwoAndSayWhy) {
          "no language file languages/Klingon.xml"},
         {{"--trace", "trace.jsonl", "--headless", "--at", "0"},
          "homeward: --trace goes with --simulate"},
-        {{"--simulate", "1", "--seats", "human,bot"},
-         "homeward: --simulate plays bot seats only: --seats lists 'human'"},
         {{"--check-texts", "--lang", "Klingon"}, "homeward: --lang: no language file"},
         {{"--check-texts", "--headless"}, "homeward: --check-texts runs on its own"},
         {{"--check-texts", "--scene", "Menu"}, "homeward: --check-texts opens every scene itself"},
@@ -135,8 +133,8 @@ TEST(ProgramTest, ScriptErrorsExitNonZeroNamingFileAndLine) {
 
 TEST(ProgramTest, SimulateReportsTheSameMatchesForTheSameSeedAndTracesThem) {
     auto trace = testing_support::TemporaryPath("simulate.jsonl");
-    const std::vector<std::string> arguments{"--simulate", "2",      "--seats",
-                                             "bot,bot",    "--seed", "4"};
+    const std::vector<std::string> arguments{"--simulate",      "2",      "--seats",
+                                             "human,bot,human", "--seed", "4"};
     std::vector<std::string> traced = arguments;
     traced.insert(traced.end(), {"--trace", trace.string()});
 
@@ -146,8 +144,8 @@ TEST(ProgramTest, SimulateReportsTheSameMatchesForTheSameSeedAndTracesThem) {
     EXPECT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(first.output, again.output);
     EXPECT_TRUE(Contains(first.output, "match 2: winner ")) << first.output;
-    EXPECT_TRUE(
-        Contains(first.output, "summary: 2 of 2 matches finished (2 seats: bot, bot; seed 4)"))
+    EXPECT_TRUE(Contains(first.output,
+                         "summary: 2 of 2 matches finished (3 seats: human, bot, human; seed 4)"))
         << first.output;
     std::ifstream lines(trace);
     std::string line;
