@@ -152,10 +152,6 @@ void SinglePlayerOfflineController::InitializeGame(const SpawnPositions& data, D
     }
     DisplayTurn();
     UpdatePlay();
-    // Only a match carried on can begin with the turn at a finished seat: it passes on at once.
-    if (HasFinished(CurrentTurn)) {
-        Raise(EventTypes::TURN_OVER);
-    }
 }
 
 void SinglePlayerOfflineController::InitializingEvents() {
@@ -207,6 +203,11 @@ void SinglePlayerOfflineController::CarryOn(const SavedMatch& saved) {
     CurrentTurn = saved.turn;
     SetIsTurnBonus(saved.bonus);
     RANK_TABLE = saved.ranks;
+    // A match saved with the turn at a seat that has finished goes on with the next one playing.
+    if (HasFinished(CurrentTurn)) {
+        CurrentTurn = NextPlayingColourAfter(CurrentTurn);
+        SetIsTurnBonus(false);
+    }
     std::string board;
     for (const SavedMatch::Token& entry : saved.tokens) {
         std::shared_ptr<Player> seat = FirstSeatOf(entry.color);

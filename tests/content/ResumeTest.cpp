@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <variant>
 
+#include "MatchRuleWatch.h"
 #include "MatchSceneFixture.h"
 #include "content/board/ClassicBoard.h"
 #include "content/profiles/Profiles.h"
@@ -123,6 +125,34 @@ TEST_F(ResumeTest, ACarriedOnMatchStartsFromTheSavedBoardWithoutTheWheelAndPlays
     ASSERT_TRUE(RunUntil([&] { return FinalScreenShown(); }, kWholeMatchSeconds));
     RunSeconds(5.0);
     EXPECT_FALSE(SavedMatch::Exists()) << "a finished match is not offered again";
+}
+
+TEST_F(ResumeTest, AMatchSavedWithTheTurnAtAFinishedSeatGoesOnWithTheNextSeatPlaying) {
+    SavedMatch saved = PlayedAWhile({SeatKind::Bot, SeatKind::Bot, SeatKind::Bot}, 10);
+    const TokenColors finished = saved.turn;
+    saved.ranks = {{finished, ""}};
+    saved.bonus = true;
+    for (SavedMatch::Token& token : saved.tokens) {
+        if (token.color == finished) {
+            token.square = HomeOf(finished);
+        }
+    }
+    content::SeatTheMatch({SeatKind::Bot, SeatKind::Bot, SeatKind::Bot});
+    SavedMatch::Resuming() = saved;
+    engine::Logger::Instance().ClearCapture();
+
+    engine::SceneManager::LoadScene(game::GameConfig::GameScene);
+    Frame();
+    auto* watch =
+        engine::GameObject::Create("RuleWatch")->AddComponent<testing_support::MatchRuleWatch>();
+    RunSeconds(5.0);
+
+    auto at = std::find(saved.turnTable.begin(), saved.turnTable.end(), finished);
+    TokenColors next =
+        std::next(at) == saved.turnTable.end() ? saved.turnTable.front() : *std::next(at);
+    EXPECT_FALSE(Logged(std::string("Turn Updated: ") + game::ToString(finished)));
+    EXPECT_TRUE(Logged(std::string("Match carried on, turn of ") + game::ToString(next)));
+    EXPECT_EQ(watch->breaks->Total(), 0) << watch->breaks->Described();
 }
 
 TEST_F(ResumeTest, AFreshMatchClearsTheSavedOne) {
