@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 # Where `make install` puts the game; empty: CMake's default (/usr/local).
 PREFIX ?=
 
-.PHONY: play test build deps bench install clean format
+.PHONY: play test build deps bench install clean format fault-test
 
 deps:
 	@bash scripts/install-deps.sh
@@ -26,6 +26,15 @@ play: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure --no-label-summary -j $(JOBS)
+
+# Fault tests (fault/fault_test.py): games killed while they save, two games on one settings
+# file, malformed settings, language and script files, and a seeded monkey on the sanitizer
+# build. The long form by default; CI runs the bounded one with FAULT_FORM= (empty).
+SANITIZED_BUILD ?= build-asan
+FAULT_FORM ?= --full
+fault-test: build
+	$(MAKE) build BUILD=$(SANITIZED_BUILD) CMAKE_FLAGS="-DHOMEWARD_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
+	python3 fault/fault_test.py --program $(BUILD)/homeward --sanitized $(SANITIZED_BUILD)/homeward $(FAULT_FORM)
 
 bench: build
 	./$(BUILD)/bench/homeward_bench
