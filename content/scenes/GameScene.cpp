@@ -93,6 +93,7 @@ struct BoardView {
 struct GameHud {
     engine::GameObject* root;
     engine::Button* pause;
+    engine::Button* help;
     engine::GameObject* stripe;
     engine::Label* stripeText;
     // Bonus labels appear beside it.
@@ -149,6 +150,7 @@ GameHud BuildGameHud() {
     hud.root = MakeCanvas("GameHUD", kHudSortOrder);
     hud.pause =
         MakeButton(*hud.root, "PauseButton", "icon_pause", {0.0f, 880.0f}, {100.0f, 100.0f});
+    hud.help = MakeButton(*hud.root, "HelpButton", "icon_help", {430.0f, 880.0f}, {100.0f, 100.0f});
     // Across the screen below the lower seat panels, with room for a comment of three lines.
     engine::Image* stripe = MakeImage(*hud.root, "CommentStripe", "comment_stripe_wide",
                                       {0.0f, -890.0f}, {1060.0f, 140.0f});
@@ -179,10 +181,8 @@ void BuildBonusLabel(engine::GameObject& root) {
 
 // The help button beside the pause button opens the help screen.
 void WireHelp(const GameHud& hud, const HelpScreen& help) {
-    engine::Button* open =
-        MakeButton(*hud.root, "HelpButton", "icon_help", {430.0f, 880.0f}, {100.0f, 100.0f});
     engine::Ref<engine::GameObject> screen = help.root;
-    open->onClick.AddAuthoredListener([screen] {
+    hud.help->onClick.AddAuthoredListener([screen] {
         if (screen) {
             screen->SetActive(true);
         }
@@ -305,7 +305,8 @@ void BuildGameScene(engine::Scene& /*scene*/) {
     WheelView wheel = BuildWheelView();
     PausePanel pause = BuildPausePanel(*match.timeScale);
     FinalScreen final = BuildFinalScreen();
-    HelpScreen help = BuildHelpScreen(board.seats, *match.timeScale);
+    HelpScreen help =
+        BuildHelpScreen(board.seats, hud.help->gameObject().transform(), *match.timeScale);
 
     WireSeatCopying(*match.seatCopying, board);
     WireMatch(match, board, hud);

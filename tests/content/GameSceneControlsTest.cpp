@@ -43,8 +43,11 @@ TEST_F(GameSceneControlsTest, TheBackKeyOpensAndClosesThePausePanelAndClosesHelp
 
     Tap("HelpButton");
     ASSERT_TRUE(IsShown("HelpScreen"));
-    std::string copiedName =
-        engine::Find("HelpSeat 1")->FindChild("Name")->GetComponent<engine::LabelBase>()->text();
+    std::string copiedName = engine::Find("HelpSeat 1")
+                                 ->FindChild("Profile")
+                                 ->FindChild("Name")
+                                 ->GetComponent<engine::LabelBase>()
+                                 ->text();
     EXPECT_EQ(
         copiedName,
         engine::Find("Player_HUD (1)")->GetComponent<game::PlayerHUD>()->playerNameLabel->text())

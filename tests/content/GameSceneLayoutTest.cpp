@@ -5,6 +5,7 @@
 #include <string>
 
 #include "MatchSceneFixture.h"
+#include "engine/canvas/Label.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/presentation/GameUI_Controller.h"
@@ -90,6 +91,50 @@ TEST_F(GameSceneLayoutTest, TheBonusBadgeStaysOnScreenAndOffTheBoard) {
     EXPECT_LE(onScreen.xMax(), screen.xMax());
     EXPECT_GE(onScreen.yMin, screen.yMin);
     EXPECT_LE(onScreen.yMax(), screen.yMax());
+}
+
+}  // namespace
+
+namespace {
+
+void ExpectSamePlace(const engine::Rect& copy, const engine::Rect& real, const std::string& what) {
+    EXPECT_NEAR(copy.xMin, real.xMin, 0.5f) << what;
+    EXPECT_NEAR(copy.yMin, real.yMin, 0.5f) << what;
+    EXPECT_NEAR(copy.width, real.width, 0.5f) << what;
+    EXPECT_NEAR(copy.height, real.height, 0.5f) << what;
+}
+
+TEST_F(GameSceneLayoutTest, HelpCopiesStandOnTheRealPanelsAndTheHelpCoversNoControl) {
+    LoadGameScene({SeatKind::Human, SeatKind::Bot, SeatKind::Bot, SeatKind::Bot});
+    StartTheMatch();
+    engine::World& world = engine::World::Instance();
+    world.Find("HelpScreen", true)->SetActive(true);
+    Frame();
+
+    for (int seat = 1; seat <= 4; ++seat) {
+        std::string number = std::to_string(seat);
+        engine::GameObject& real = *world.Find("Player_HUD (" + number + ")");
+        engine::GameObject& copy = *world.Find("HelpSeat " + number);
+        SCOPED_TRACE("seat " + number);
+        ExpectSamePlace(BoundsOf(copy), BoundsOf(real), "panel");
+        for (const char* part : {"Avatar", "Name", "HumanOrBot"}) {
+            ExpectSamePlace(BoundsOf(*copy.FindChild("Profile")->FindChild(part)),
+                            BoundsOf(*real.FindChild("Profile")->FindChild(part)), part);
+        }
+        EXPECT_EQ(
+            copy.FindChild("Profile")->FindChild("Name")->GetComponent<engine::Label>()->text(),
+            real.FindChild("Profile")->FindChild("Name")->GetComponent<engine::Label>()->text());
+    }
+    const char* controls[] = {"PauseButton", "Player_HUD (1)", "Player_HUD (2)", "Player_HUD (3)",
+                              "Player_HUD (4)"};
+    for (const char* covering : {"HelpTextPanel", "ButtonForClosingHelp"}) {
+        for (const char* control : controls) {
+            EXPECT_FALSE(Overlap(BoundsOf(*world.Find(covering)), BoundsOf(*world.Find(control))))
+                << covering << " covers " << control;
+        }
+    }
+    ExpectSamePlace(BoundsOf(*world.Find("ButtonForClosingHelp")),
+                    BoundsOf(*world.Find("HelpButton")), "the close button");
 }
 
 }  // namespace
