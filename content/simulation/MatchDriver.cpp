@@ -55,7 +55,7 @@ void MatchDriver::AttachTrace(engine::Scene& scene, engine::LoadSceneMode /*mode
         return;
     }
     auto* trace = engine::GameObject::Create("MatchTrace")->AddComponent<game::MatchTrace>();
-    trace->sink = [this](const nlohmann::ordered_json& event) { Record(event); };
+    trace->sink = [this](const game::TraceEvent& event) { Record(event); };
     engine::GameObject* play = engine::Find("PlayButton");
     playButton_ = play != nullptr ? play->GetComponent<engine::Button>() : nullptr;
     controller_ = engine::FindObjectOfType<game::SinglePlayerOfflineController>();
@@ -67,8 +67,8 @@ void MatchDriver::AttachTrace(engine::Scene& scene, engine::LoadSceneMode /*mode
     sceneReady_ = true;
 }
 
-void MatchDriver::Record(const nlohmann::ordered_json& event) {
-    if (event.value("event", "") == "end") {
+void MatchDriver::Record(const game::TraceEvent& event) {
+    if (event.kind == game::TraceEvent::Kind::End) {
         ended_ = true;
     }
     if (sink_) {

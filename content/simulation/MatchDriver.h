@@ -37,7 +37,7 @@ class MatchDriver {
 
   private:
     void AttachTrace(engine::Scene& scene, engine::LoadSceneMode mode);
-    void Record(const nlohmann::ordered_json& event);
+    void Record(const game::TraceEvent& event);
     // Queues at most one tap for the next frame.
     void Touch();
     bool TapPlay();

@@ -6,8 +6,12 @@
 namespace content {
 
 namespace {
-std::vector<std::string> Colours(const nlohmann::ordered_json& list) {
-    return list.get<std::vector<std::string>>();
+std::vector<std::string> Names(const std::vector<game::TokenColors>& colours) {
+    std::vector<std::string> names;
+    for (game::TokenColors colour : colours) {
+        names.emplace_back(game::ToString(colour));
+    }
+    return names;
 }
 
 std::string Joined(const std::vector<std::string>& colours) {
@@ -19,22 +23,32 @@ std::string Joined(const std::vector<std::string>& colours) {
 }
 }  // namespace
 
-void MatchRecord::Add(const nlohmann::ordered_json& event) {
-    const std::string kind = event.value("event", "");
-    if (kind == "order") {
-        order = Colours(event["colours"]);
-        turns = 1;
-    } else if (kind == "turn") {
-        ++turns;
-    } else if (kind == "throw") {
-        ++throws;
-    } else if (kind == "capture") {
-        ++captures;
-    } else if (kind == "final") {
-        winner = event["winner"].get<std::string>();
-    } else if (kind == "end") {
-        ranking = Colours(event["ranks"]);
-        ended = true;
+void MatchRecord::Add(const game::TraceEvent& event) {
+    using Kind = game::TraceEvent::Kind;
+    switch (event.kind) {
+        case Kind::Order:
+            order = Names(event.colours);
+            turns = 1;
+            break;
+        case Kind::Turn:
+            ++turns;
+            break;
+        case Kind::Throw:
+            ++throws;
+            break;
+        case Kind::Capture:
+            ++captures;
+            break;
+        case Kind::Final:
+            winner = game::ToString(event.colour);
+            break;
+        case Kind::End:
+            ranking = Names(event.colours);
+            ended = true;
+            break;
+        case Kind::Bonus:
+        case Kind::Move:
+            break;
     }
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/TraceEvent.h"
+
 namespace content {
 
 // What one match came to, gathered from its trace events.
@@ -18,7 +20,7 @@ struct MatchRecord {
     // Over at the final screen with a person still playing, so without the controller's ranking.
     bool stoppedAtTheFinalScreen = false;
 
-    void Add(const nlohmann::ordered_json& event);
+    void Add(const game::TraceEvent& event);
     // The winner's place in the turn order, 0 for the colour that started; -1 without a winner.
     int WinnerStartPosition() const;
     std::string Line(int match) const;

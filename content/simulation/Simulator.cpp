@@ -112,7 +112,7 @@ bool Simulator::Run() {
 void Simulator::PlayMatch(int match) {
     SeatTheMatch(options_.seats);
     records_.emplace_back();
-    MatchDriver driver(backend_, [this, match](const nlohmann::ordered_json& event) {
+    MatchDriver driver(backend_, [this, match](const game::TraceEvent& event) {
         records_.back().Add(event);
         Trace(match, event);
     });
@@ -127,12 +127,13 @@ void Simulator::PlayMatch(int match) {
     }
 }
 
-void Simulator::Trace(int match, const nlohmann::ordered_json& event) {
+void Simulator::Trace(int match, const game::TraceEvent& event) {
     if (trace_ == nullptr) {
         return;
     }
     nlohmann::ordered_json line{{"match", match}};
-    for (const auto& [key, value] : event.items()) {
+    nlohmann::ordered_json fields = event.ToJson();
+    for (const auto& [key, value] : fields.items()) {
         line[key] = value;
     }
     *trace_ << line.dump() << '\n';

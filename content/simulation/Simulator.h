@@ -36,7 +36,7 @@ class Simulator {
 
   private:
     void PlayMatch(int match);
-    void Trace(int match, const nlohmann::ordered_json& event);
+    void Trace(int match, const game::TraceEvent& event);
     void ShowProgress(int played) const;
     void WriteSummary() const;
     void WriteJsonSummary() const;

@@ -36,6 +36,9 @@ std::string ContextName(const Object* context) {
 }
 
 void Logger::Write(LogLevel level, const std::string& text, const Object* context) {
+    if (!Wants(level)) {
+        return;
+    }
     std::string contextName = ContextName(context);
     if (stderrEnabled_ && level >= minimumStderrLevel_) {
         if (contextName.empty()) {

@@ -22,6 +22,10 @@ class Logger {
     static Logger& Instance();
 
     void Write(LogLevel level, const std::string& text, const Object* context);
+    // Whether an entry of `level` would go anywhere; a caller with a costly text asks first.
+    bool Wants(LogLevel level) const {
+        return capturing_ || (stderrEnabled_ && level >= minimumStderrLevel_);
+    }
     void SetStderrEnabled(bool enabled) { stderrEnabled_ = enabled; }
     void SetMinimumStderrLevel(LogLevel level) { minimumStderrLevel_ = level; }
 

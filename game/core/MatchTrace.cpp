@@ -10,7 +10,7 @@
 namespace game {
 
 namespace {
-std::string NameOf(const engine::Ref<Square>& square) {
+std::string NameOf(const Square* square) {
     return square ? square->name() : std::string();
 }
 }  // namespace
@@ -33,13 +33,11 @@ void MatchTrace::Awake() {
 }
 
 void MatchTrace::Start() {
-    nlohmann::ordered_json colours = nlohmann::ordered_json::array();
+    TraceEvent order{.kind = TraceEvent::Kind::Order};
     if (controller_) {
-        for (TokenColors color : controller_->TURN_TABLE) {
-            colours.push_back(ToString(color));
-        }
+        order.colours.assign(controller_->TURN_TABLE.begin(), controller_->TURN_TABLE.end());
     }
-    Emit({{"event", "order"}, {"colours", colours}});
+    Emit(order);
 }
 
 void MatchTrace::OnDestroy() {
@@ -57,7 +55,7 @@ void MatchTrace::OnDestroy() {
 
 void MatchTrace::DiceRolled(const std::any& diceVal) {
     const int32_t* value = std::any_cast<int32_t>(&diceVal);
-    Emit({{"event", "throw"}, {"colour", ToString(ColourOnTurn())}, {"value", value ? *value : 0}});
+    Emit({.kind = TraceEvent::Kind::Throw, .colour = ColourOnTurn(), .number = value ? *value : 0});
 }
 
 void MatchTrace::TokenStartsMoving() {
@@ -67,7 +65,7 @@ void MatchTrace::TokenStartsMoving() {
 
 void MatchTrace::TurnBonus() {
     ReportMove();
-    Emit({{"event", "bonus"}, {"colour", ToString(ColourOnTurn())}});
+    Emit({.kind = TraceEvent::Kind::Bonus, .colour = ColourOnTurn()});
 }
 
 void MatchTrace::TurnOver() {
@@ -77,20 +75,20 @@ void MatchTrace::TurnOver() {
 }
 
 void MatchTrace::GameEnd(const std::any& ranks) {
-    nlohmann::ordered_json colours = nlohmann::ordered_json::array();
+    TraceEvent end{.kind = TraceEvent::Kind::End};
     if (const auto* table = std::any_cast<RankTable>(&ranks)) {
         for (const auto& [color, name] : *table) {
-            colours.push_back(ToString(color));
+            end.colours.push_back(color);
         }
     }
-    Emit({{"event", "end"}, {"ranks", colours}});
+    Emit(end);
 }
 
 void MatchTrace::TurnUpdated(TokenColors color) {
-    Emit({{"event", "turn"}, {"colour", ToString(color)}});
+    Emit({.kind = TraceEvent::Kind::Turn, .colour = color});
 }
 
-void MatchTrace::Emit(nlohmann::ordered_json event) const {
+void MatchTrace::Emit(const TraceEvent& event) const {
     if (sink) {
         sink(event);
     }
@@ -126,11 +124,11 @@ void MatchTrace::ReportMove() {
     for (const TokenPlace& place : beforeMove_) {
         if (place.token && place.seat == seatOnTurn &&
             place.token->CurrentSquare() != place.square.get()) {
-            Emit({{"event", "move"},
-                  {"colour", ToString(place.seat)},
-                  {"token", place.index},
-                  {"from", NameOf(place.square)},
-                  {"to", NameOf(place.token->CurrentSquare())}});
+            Emit({.kind = TraceEvent::Kind::Move,
+                  .colour = place.seat,
+                  .number = place.index,
+                  .from = NameOf(place.square.get()),
+                  .to = NameOf(place.token->CurrentSquare())});
             return;
         }
     }
@@ -149,11 +147,11 @@ void MatchTrace::ReportCaptures() {
         }
         Square* now = place.token->CurrentSquare();
         if (now != nullptr && now->squareType == SquareTypes::JAIL) {
-            Emit({{"event", "capture"},
-                  {"colour", ToString(seatOnTurn)},
-                  {"victim", ToString(place.seat)},
-                  {"token", place.index},
-                  {"square", NameOf(place.square)}});
+            Emit({.kind = TraceEvent::Kind::Capture,
+                  .colour = seatOnTurn,
+                  .victim = place.seat,
+                  .number = place.index,
+                  .from = NameOf(place.square.get())});
         }
     }
     beforeMove_.clear();
@@ -164,7 +162,7 @@ void MatchTrace::ReportFinalScreen() {
         return;
     }
     finalReported_ = true;
-    Emit({{"event", "final"}, {"winner", ToString(ColourOnTurn())}});
+    Emit({.kind = TraceEvent::Kind::Final, .colour = ColourOnTurn()});
 }
 
 }  // namespace game

@@ -2,12 +2,12 @@
 
 #include <any>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/core/GameConfig.h"
+#include "game/core/TraceEvent.h"
 
 namespace game {
 
@@ -16,16 +16,16 @@ class SinglePlayerOfflineController;
 class Square;
 class TokenController;
 
-// Watches a match and reports what happens in it as events, one JSON object each: "order" (the
-// turn order), "throw" (a die value reaching the turn controller), "move" (a token's move, from
-// the square it leaves to the square it ends on), "capture" (a token sent back to base by that
-// move), "bonus", "turn" (each turn decision), "final" (the winner, when the final screen opens)
-// and "end" (the ranking). It reads the bus, the turn controller and the tokens and changes
+// Watches a match and reports what happens in it as plain events: "order" (the turn order),
+// "throw" (a die value reaching the turn controller), "move" (a token's move, from the square it
+// leaves to the square it ends on), "capture" (a token sent back to base by that move), "bonus",
+// "turn" (each turn decision), "final" (the winner, when the final screen opens) and "end" (the
+// ranking). It reads the bus, the turn controller and the tokens and changes
 // nothing. Add it to the game scene once the scene is built, so that it hears every event before
 // the turn controller does.
 class MatchTrace : public engine::Component {
   public:
-    using Sink = std::function<void(const nlohmann::ordered_json& event)>;
+    using Sink = std::function<void(const TraceEvent& event)>;
 
     Sink sink;
 
@@ -48,7 +48,7 @@ class MatchTrace : public engine::Component {
         engine::Ref<Square> square;
     };
 
-    void Emit(nlohmann::ordered_json event) const;
+    void Emit(const TraceEvent& event) const;
     TokenColors ColourOnTurn() const;
     std::vector<TokenPlace> TokenPlaces() const;
     // The move under way is reported once it has left its square.

@@ -58,8 +58,8 @@ TEST_F(GameSceneTest, AWholeMatchRunsToItsEndWithTheWinnerFirstOnTheFinalScreen)
         content::SeatTheMatch(seats);
         std::vector<std::string> panelNames;
         content::MatchRecord record;
-        content::MatchDriver driver(backend, [&](const nlohmann::ordered_json& event) {
-            if (event["event"] == "order") {
+        content::MatchDriver driver(backend, [&](const game::TraceEvent& event) {
+            if (event.kind == game::TraceEvent::Kind::Order) {
                 for (size_t seat = 0; seat < seats.size(); ++seat) {
                     panelNames.push_back(NameOnPanel(static_cast<int>(seat)));
                 }
