@@ -5,7 +5,6 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/ParticleEffect.h"
-#include "engine/text/Utf8.h"
 
 namespace engine {
 
@@ -34,35 +33,6 @@ DrawItem ImageItem(const Image& image) {
     return item;
 }
 
-// The runs of `styled` inside plain code points [from, to), relative to `from`.
-std::vector<StyleRun> RunsBetween(const RichText& styled, size_t from, size_t to) {
-    std::vector<StyleRun> runs;
-    for (const StyleRun& run : styled.runs) {
-        size_t start = std::max(run.start, from);
-        size_t end = std::min(run.start + run.length, to);
-        if (start < end) {
-            StyleRun piece = run;
-            piece.start = start - from;
-            piece.length = end - start;
-            runs.push_back(piece);
-        }
-    }
-    return runs;
-}
-
-// Plain code point index of a displayed-text index.
-size_t PlainIndex(const RichText& styled, size_t sourceIndex) {
-    auto at = std::lower_bound(styled.sourceIndex.begin(), styled.sourceIndex.end(), sourceIndex);
-    return static_cast<size_t>(at - styled.sourceIndex.begin());
-}
-
-std::string WithoutLineFeed(std::u32string_view text) {
-    while (!text.empty() && (text.back() == U'\n' || text.back() == U'\r')) {
-        text.remove_suffix(1);
-    }
-    return EncodeUtf8(text);
-}
-
 DrawItem LabelItem(const LabelBase& label) {
     const RectTransform& rect = label.rectTransform();
     Rect area = rect.rect();
@@ -73,8 +43,6 @@ DrawItem LabelItem(const LabelBase& label) {
     item.alignment = label.alignment;
     item.lineHeight = label.lineHeight();
 
-    RichText styled = label.styledText();
-    std::u32string plain = DecodeUtf8(styled.plain);
     const auto& lines = label.lines();
     float total = item.lineHeight * static_cast<float>(lines.size());
     float top = area.yMax() - (area.height - total) * VerticalFractionFromTop(label.alignment);
@@ -84,15 +52,12 @@ DrawItem LabelItem(const LabelBase& label) {
             lineTop - item.lineHeight < area.yMin - 0.01f) {
             break;
         }
-        size_t from = PlainIndex(styled, lines[i].startIndex);
-        size_t to =
-            i + 1 < lines.size() ? PlainIndex(styled, lines[i + 1].startIndex) : plain.size();
         DrawTextLine line;
-        line.text = WithoutLineFeed(std::u32string_view(plain).substr(from, to - from));
+        line.text = lines[i].shown;
         line.width = lines[i].width;
         line.topLeft = {area.xMin + (area.width - line.width) * HorizontalFraction(label.alignment),
                         lineTop};
-        line.runs = RunsBetween(styled, from, to);
+        line.runs = lines[i].runs;
         item.lines.push_back(std::move(line));
     }
     return item;

@@ -13,8 +13,8 @@ namespace engine {
 
 enum class DrawKind { Image, Label, Particle };
 
-// One line of a label as drawn: its text (markup removed), its box's top-left corner and width
-// in the label's local space, and its style runs relative to the line.
+// One line of a label as drawn: its text (markup removed, shaped, in drawing order), its box's
+// top-left corner and width in the label's local space, and its style runs relative to the line.
 struct DrawTextLine {
     std::string text;
     Vec2 topLeft{};

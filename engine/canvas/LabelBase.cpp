@@ -1,59 +1,129 @@
 #include "engine/canvas/LabelBase.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
+#include "engine/text/ShapedLines.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
 
 namespace {
-// Room for rounding: a line measured exactly as wide as its rectangle fits.
-constexpr float kFitTolerance = 0.01f;
+// Layout sums measured widths in floats; a rounding crumb is no overflow.
+constexpr float kFitTolerance = 0.5f;
 
-// Whether the line that starts at `start` continues a word of the line before.
-bool StartsInsideAWord(std::u32string_view plain, size_t start) {
-    return start > 0 && start < plain.size() && plain[start - 1] != U' ' &&
-           plain[start - 1] != U'\n';
+// A size tag's size when the label's font is drawn at `shown` instead of `declared`.
+int ScaledSize(int tagged, int shown, int declared) {
+    if (shown == declared || declared <= 0) {
+        return tagged;
+    }
+    return std::max(
+        1, static_cast<int>(std::lround(static_cast<float>(tagged) * static_cast<float>(shown) /
+                                        static_cast<float>(declared))));
+}
+
+// The style runs of a shown line, in drawing order: consecutive code points of the same run of
+// the text stay one run.
+std::vector<StyleRun> ShownRuns(const ShapedLine& line, const std::vector<uint32_t>& runOf,
+                                const RichText& styled) {
+    std::vector<StyleRun> runs;
+    for (size_t i = 0; i < line.textIndices.size(); ++i) {
+        const StyleRun& source = styled.runs[runOf[line.textIndices[i]]];
+        if (!runs.empty() && i > 0 &&
+            runOf[line.textIndices[i - 1]] == runOf[line.textIndices[i]]) {
+            ++runs.back().length;
+            continue;
+        }
+        StyleRun run = source;
+        run.start = i;
+        run.length = 1;
+        runs.push_back(run);
+    }
+    return runs;
 }
 }  // namespace
 
-RichText LabelBase::styledText() const {
-    return richText ? RichText::Parse(displayedText()) : RichText::Plain(displayedText());
+RichText LabelBase::LaidOutText(bool& cut) const {
+    cut = false;
+    const std::string* source = &text_;
+    std::string bounded;
+    if (text_.size() > kMaxLaidOutCodePoints) {
+        // A code point takes at most four bytes: this beginning holds one more than the bound
+        // whenever the text has more.
+        size_t enough = (kMaxLaidOutCodePoints + 1) * 4;
+        std::u32string codePoints = DecodeUtf8(std::string_view(text_).substr(0, enough));
+        if (codePoints.size() > kMaxLaidOutCodePoints) {
+            codePoints.resize(kMaxLaidOutCodePoints);
+            bounded = EncodeUtf8(codePoints);
+            source = &bounded;
+            cut = true;
+        }
+    }
+    return readsMarkup() ? RichText::Parse(*source) : RichText::Plain(*source);
 }
 
 const LabelBase::Layout& LabelBase::CurrentLayout() const {
     Vec2 size = rectTransform().Size();
-    LayoutKey key{displayedText(), richText, fontSize,    size,       wrap,
-                  isBold(),        bestFit,  minFontSize, lineSpacing};
+    LayoutKey key{text_,
+                  readsMarkup(),
+                  fontSize,
+                  size,
+                  wrap,
+                  isBold(),
+                  bestFit,
+                  minFontSize,
+                  lineSpacing,
+                  shaping(),
+                  InterfaceRightToLeft()};
     if (layoutValid_ && key == layoutKey_) {
         return layout_;
     }
-    RichText styled = styledText();
+    bool cut = false;
+    RichText styled = LaidOutText(cut);
     layout_ = bestFit ? BestFit(styled, size) : LayOut(styled, fontSize, size);
+    layout_.fit.cut = cut;
+    layout_.fit.fits = layout_.fit.fits && !cut;
     layoutKey_ = std::move(key);
     layoutValid_ = true;
     return layout_;
 }
 
 LabelBase::Layout LabelBase::LayOut(const RichText& styled, int size, Vec2 available) const {
-    Layout layout;
     std::u32string plain = DecodeUtf8(styled.plain);
-    for (const TextLine& line : BreakLines(styled.plain, size, available.x, wrap, isBold())) {
-        // Back to displayed-text indices: a line starts right after the last visible character
-        // of the line before, so markup between two lines opens the later one.
-        size_t visible = std::min(line.startIndex, styled.sourceIndex.size() - 1);
-        size_t start = visible == 0 ? 0 : styled.sourceIndex[visible - 1] + 1;
-        layout.lines.push_back({start, line.width});
-        layout.fit.wordBroken |= StartsInsideAWord(plain, line.startIndex);
-        layout.fit.needed.x = std::max(layout.fit.needed.x, line.width);
+    std::vector<FaceRun> faces;
+    std::vector<uint32_t> runOf(plain.size());
+    for (size_t r = 0; r < styled.runs.size(); ++r) {
+        const StyleRun& run = styled.runs[r];
+        int runSize = run.size > 0 ? ScaledSize(run.size, size, fontSize) : size;
+        faces.push_back({run.start, run.length, runSize, isBold() || run.bold});
+        std::fill_n(runOf.begin() + static_cast<std::ptrdiff_t>(run.start), run.length,
+                    static_cast<uint32_t>(r));
     }
+    Layout layout;
     LabelFit& fit = layout.fit;
+    for (const ShapedLine& line : ShapeIntoLines(plain, faces, available.x, wrap, shaping())) {
+        LabelLine shown;
+        // Back to text indices, markup included.
+        shown.startIndex = line.start == 0 ? 0 : styled.sourceIndex[line.start - 1] + 1;
+        shown.width = line.width;
+        shown.rightToLeft = line.rightToLeft;
+        shown.shown = EncodeUtf8(line.visual);
+        shown.runs = ShownRuns(line, runOf, styled);
+        for (StyleRun& run : shown.runs) {
+            run.size = run.size > 0 ? ScaledSize(run.size, size, fontSize) : 0;
+        }
+        fit.wordBroken |= line.endsInsideWord;
+        fit.needed.x = std::max(fit.needed.x, line.width);
+        layout.lines.push_back(std::move(shown));
+    }
     fit.fontSize = size;
     fit.available = available;
+    float lineHeight = LineHeight(size, isBold()) * lineSpacing;
     fit.needed.y =
-        LineHeight(size, isBold()) * lineSpacing * static_cast<float>(layout.lines.size());
-    fit.fits = !fit.wordBroken && !fit.cut && fit.needed.x <= available.x + kFitTolerance &&
+        lineHeight * static_cast<float>(layout.lines.size() - 1) + static_cast<float>(size);
+    fit.fits = !fit.wordBroken && fit.needed.x <= available.x + kFitTolerance &&
                fit.needed.y <= available.y + kFitTolerance;
     return layout;
 }
@@ -82,6 +152,15 @@ const std::vector<LabelLine>& LabelBase::lines() const {
     return CurrentLayout().lines;
 }
 
+std::string LabelBase::shownText() const {
+    const std::vector<LabelLine>& laidOut = lines();
+    std::string shown;
+    for (size_t i = 0; i < laidOut.size(); ++i) {
+        shown += (i == 0 ? "" : "\n") + laidOut[i].shown;
+    }
+    return shown;
+}
+
 int LabelBase::shownFontSize() const {
     return CurrentLayout().fit.fontSize;
 }
@@ -92,19 +171,6 @@ LabelFit LabelBase::fit() const {
 
 float LabelBase::lineHeight() const {
     return LineHeight(shownFontSize(), isBold()) * lineSpacing;
-}
-
-float LabelBase::preferredWidth() const {
-    float widest = 0.0f;
-    for (const TextLine& line :
-         BreakLines(styledText().plain, shownFontSize(), 0.0f, false, isBold())) {
-        widest = std::max(widest, line.width);
-    }
-    return widest;
-}
-
-float LabelBase::preferredHeight() const {
-    return lineHeight() * static_cast<float>(lines().size());
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RichText.h"
 #include "engine/core/Vec2.h"
+#include "engine/text/ShapingOptions.h"
 
 namespace engine {
 
@@ -16,16 +17,22 @@ enum class FontStyle { Normal, Bold, Italic, BoldItalic };
 // What happens to lines below the rectangle: drawn anyway, or left out when drawing.
 enum class VerticalOverflow { Overflow, Truncate };
 
-// One generated line: the code point index in displayedText() (markup included) where it starts,
-// and its width in canvas units. The characters the break left (a space, a line feed) stay at
-// the end of the line before; markup between two lines opens the later one.
+// One generated line: the code point index in text() (markup included) where it starts, its
+// width in canvas units, and what it shows. The characters the break left (a space, a line feed)
+// stay at the end of the line before; markup between two lines opens the later one.
 struct LabelLine {
     size_t startIndex = 0;
     float width = 0.0f;
+    bool rightToLeft = false;  // its paragraph reads right to left
+    // The line as drawn: markup removed, Arabic in its joined forms, in drawing order (left to
+    // right on the screen), with the style runs of that text.
+    std::string shown;
+    std::vector<StyleRun> runs;
 };
 
 // How a label's text fits its rectangle, as laid out now. `needed` is the width of the widest
-// line and the height of all lines at the font size shown; `available` is the rectangle's size.
+// line and the height of the lines at the font size shown (the last line needs the height of
+// its letters, not the gap down to a line below); `available` is the rectangle's size.
 // A word is broken when it was wider than the rectangle on its own and had to be split between
 // characters; text beyond what a label lays out is cut.
 struct LabelFit {
@@ -38,7 +45,9 @@ struct LabelFit {
 };
 
 // The machinery every label kind shares: text, font size and style, alignment, wrapping inside
-// its rectangle, optional markup, and the lines it breaks its text into. The kinds themselves
+// its rectangle, optional markup, and the lines it breaks its text into. The text is kept as
+// written (logical order) and shaped only where it is laid out: each line is reordered for the
+// reading direction of its paragraph and Arabic letters are joined. The kinds themselves
 // are Label, RichLabel, WorldLabel and RichWorldLabel; each derives from this class alone, so
 // GetComponent<Label>() finds plain interface labels only. Use LabelBase for "any label".
 class LabelBase : public Graphic {
@@ -61,26 +70,21 @@ class LabelBase : public Graphic {
         minFontSize = minSize;
     }
 
+    // At most this many code points of the text are laid out and drawn; the rest is cut.
+    static constexpr size_t kMaxLaidOutCodePoints = 16384;
+
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
 
-    // The text actually laid out and drawn; a subclass may show a transformed copy (a shaped
-    // right-to-left text) while text() keeps what was written.
-    virtual std::string displayedText() const { return text_; }
-    // displayedText() with its markup handled when richText is on, else as it is.
-    RichText styledText() const;
-
-    // The lines the displayed text breaks into for the rectangle's current width; always
-    // current (recomputed when text, size, font size or wrapping changed).
+    // The lines the text breaks into for the rectangle; always current (recomputed when text,
+    // size, font size, wrapping, best fit or shaping changed).
     const std::vector<LabelLine>& lines() const;
+    // The shown lines joined by line feeds: the text as it reads on the screen, left to right.
+    std::string shownText() const;
     // The font size the lines are laid out and drawn at.
     int shownFontSize() const;
     LabelFit fit() const;
     float lineHeight() const;
-    // Width of the widest line without wrapping, and the height of all lines at current width.
-    float preferredWidth() const;
-    float preferredHeight() const;
-
     virtual bool isWorldSpace() const { return false; }
     bool isBold() const {
         return fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldItalic;
@@ -88,6 +92,10 @@ class LabelBase : public Graphic {
 
   protected:
     explicit LabelBase(bool richTextByDefault) : richText(richTextByDefault) {}
+
+    // How the text is shaped, and whether markup is read (richText); kinds may choose otherwise.
+    virtual ShapingOptions shaping() const { return {}; }
+    virtual bool readsMarkup() const { return richText; }
 
   private:
     struct LayoutKey {
@@ -100,6 +108,8 @@ class LabelBase : public Graphic {
         bool bestFit = false;
         int minFontSize = 0;
         float lineSpacing = 0.0f;
+        ShapingOptions shaping;
+        bool interfaceRightToLeft = false;
         bool operator==(const LayoutKey&) const = default;
     };
     struct Layout {
@@ -108,6 +118,7 @@ class LabelBase : public Graphic {
     };
 
     const Layout& CurrentLayout() const;
+    RichText LaidOutText(bool& cut) const;
     Layout LayOut(const RichText& styled, int size, Vec2 available) const;
     Layout BestFit(const RichText& styled, Vec2 available) const;
 

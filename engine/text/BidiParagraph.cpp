@@ -48,16 +48,20 @@ VisualText BidiParagraph::Line(size_t begin, size_t end) const {
     if (begin >= end) {
         return line;
     }
-    // Reordering rewrites the levels of the line (trailing white space takes the paragraph's).
-    std::vector<FriBidiLevel> levels = levels_;
-    std::vector<FriBidiStrIndex> map(shaped_.size());
-    std::iota(map.begin(), map.end(), 0);
-    if (fribidi_reorder_line(kFlags, types_.data(), Length(end - begin), Length(begin),
-                             baseDirection_, levels.data(), nullptr, map.data()) == 0) {
-        std::iota(map.begin(), map.end(), 0);
+    // Reordering rewrites the levels of the line (trailing white space takes the paragraph's),
+    // so it works on a copy of the line's part alone: the cost follows the line, not the paragraph.
+    std::vector<FriBidiLevel> levels(levels_.begin() + static_cast<std::ptrdiff_t>(begin),
+                                     levels_.begin() + static_cast<std::ptrdiff_t>(end));
+    std::vector<FriBidiStrIndex> map(end - begin);
+    std::iota(map.begin(), map.end(), Length(begin));
+    if (fribidi_reorder_line(kFlags, types_.data() + begin, Length(end - begin), 0, baseDirection_,
+                             levels.data(), nullptr, map.data()) == 0) {
+        std::iota(map.begin(), map.end(), Length(begin));
     }
-    for (size_t visual = begin; visual < end; ++visual) {
-        auto logical = static_cast<size_t>(map[visual]);
+    line.codePoints.reserve(map.size());
+    line.logicalIndices.reserve(map.size());
+    for (FriBidiStrIndex index : map) {
+        auto logical = static_cast<size_t>(index);
         // A ligature leaves a filler where its second letter was.
         if (shaped_[logical] != FRIBIDI_CHAR_FILL) {
             line.codePoints.push_back(shaped_[logical]);

@@ -27,6 +27,10 @@ class BidiParagraph {
 
     // [begin, end) of the paragraph as one line, in visual order.
     VisualText Line(size_t begin, size_t end) const;
+    // The paragraph's code points shaped, still in logical order (a ligature's second letter is
+    // FRIBIDI_CHAR_FILL).
+    const std::u32string& shaped() const { return shaped_; }
+    bool isRightToLeft() const { return baseDirection_ == FRIBIDI_PAR_RTL; }
 
   private:
     void Analyse(std::u32string_view logical);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/text/ShapingOptions.h"
 #include "game/localisation/DeviceLanguageSource.h"
 
 namespace game {
@@ -130,6 +131,8 @@ void Localisation::LoadLanguage() {
         stringsDict.emplace(std::move(alias), InnerText(entry.node()));
     }
     isLanguageLoaded = true;
+    // The texts shown are those of the file loaded, which may be the English fallback.
+    engine::SetInterfaceRightToLeft(file.language == DeviceLanguage::Arabic);
 }
 
 std::string Localisation::GetString(const std::string& alias, const engine::Object* context) {
@@ -179,6 +182,7 @@ void Localisation::ResetForNewProcess() {
     stringsDict = {};
     isLanguageLoaded = false;
     loadProblems = {};
+    engine::SetInterfaceRightToLeft(false);
 }
 
 }  // namespace game

@@ -5,8 +5,8 @@
 namespace game {
 
 // On its first frame, replaces the text of the plain interface label on its own object by the
-// translation of that text. In Arabic the translation is shaped for a left-to-right renderer and
-// its lines are put back in reading order, so a wrapped text starts on the top line.
+// translation of that text. The label keeps the translation as written: in Arabic it is shaped
+// where it is drawn, line by line after breaking, so a wrapped text starts on the top line.
 class LocalisedUIText : public engine::Component {
   public:
     void Start() override;

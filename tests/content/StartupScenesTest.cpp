@@ -106,7 +106,8 @@ TEST_F(StartupScenesTest, TheLanguageScreenOffersTheShippedLanguagesByTheirOwnNa
     EXPECT_EQ(names, (std::vector<std::string>{"العربية", "English", "Français", "Deutsch",
                                                "Português", "Русский", "Español", "Türkçe"}));
     const engine::LabelBase& arabic = *LanguageButtons().front()->buttonText;
-    EXPECT_NE(arabic.displayedText(), arabic.text()) << "shown shaped in a Russian interface";
+    EXPECT_NE(arabic.shownText(), arabic.text()) << "shown shaped in a Russian interface";
+    EXPECT_TRUE(arabic.lines().front().rightToLeft);
 }
 
 TEST_F(StartupScenesTest, ChoosingALanguageOpensTheMenuInIt) {
@@ -168,10 +169,7 @@ TEST_F(StartupScenesTest, EveryTutorialTextFitsItsPageInEveryShippedLanguage) {
             EXPECT_LE(static_cast<float>(text.lines().size()) * text.lineHeight(),
                       text.rectTransform().Size().y)
                 << what;
-            if (language == DeviceLanguage::Arabic) {
-                size_t shapedLines = 1 + std::count(text.text().begin(), text.text().end(), '\n');
-                EXPECT_EQ(text.lines().size(), shapedLines) << what << ": broken once, when shaped";
-            }
+            EXPECT_EQ(text.lines().front().rightToLeft, language == DeviceLanguage::Arabic) << what;
         }
     }
 }

@@ -51,7 +51,9 @@ TEST_F(LabelFitTest, AWordTooWideForItsRectangleIsBrokenAndReportedWithoutBestFi
     EXPECT_GT(label->lines().size(), 1u);
     EXPECT_EQ(fit.fontSize, kButtonFont);
     EXPECT_EQ(fit.available, label->transform().Size());
-    EXPECT_FLOAT_EQ(fit.needed.y, label->lineHeight() * static_cast<float>(label->lines().size()));
+    // The last line needs the height of its letters, not the gap down to a line below.
+    float lines = static_cast<float>(label->lines().size());
+    EXPECT_FLOAT_EQ(fit.needed.y, label->lineHeight() * (lines - 1) + kButtonFont);
 }
 
 TEST_F(LabelFitTest, BestFitShrinksTheFontToTheLargestSizeThatKeepsTheWordWhole) {

@@ -9,6 +9,7 @@
 #include "engine/canvas/DrawList.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RichLabel.h"
+#include "engine/text/RightToLeft.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 
@@ -94,15 +95,16 @@ TEST_F(LabelLinesTest, LinesFollowChangesOfTextAndWidth) {
 }
 
 TEST_F(LabelLinesTest, RichLabelBreaksTheVisibleTextAndIndexesTheMarkedUpOne) {
+    // Measured as drawn: the bold word in the bold face.
     float width =
-        std::max(engine::MeasureWidth("Hello", 40), engine::MeasureWidth("world", 40)) + 5.0f;
+        std::max(engine::MeasureWidth("Hello", 40, true), engine::MeasureWidth("world", 40)) + 5.0f;
     auto* label = MakeLabel<engine::RichLabel>("<b>Hello</b> <color=#ff0000>world</color>", width);
     EXPECT_EQ(Starts(*label), (std::vector<size_t>{0, 13}));  // "<color=…>world" starts at 13
 
     auto items = engine::CollectDrawList();
     ASSERT_EQ(items.size(), 1u);
     ASSERT_EQ(items[0].lines.size(), 2u);
-    EXPECT_EQ(items[0].lines[0].text, "Hello ");
+    EXPECT_EQ(items[0].lines[0].text, "Hello") << "the space left at the break is not drawn";
     EXPECT_EQ(items[0].lines[1].text, "world");
     ASSERT_EQ(items[0].lines[1].runs.size(), 1u);
     EXPECT_TRUE(items[0].lines[1].runs[0].hasColor);
@@ -125,6 +127,53 @@ TEST_F(LabelLinesTest, DrawnLinesAreAlignedAndTruncatedInsideTheRectangle) {
     EXPECT_NEAR(lines[0].topLeft.y, lineHeight * 1.5f, 1e-3f);  // three lines centred
     EXPECT_NEAR(lines[1].topLeft.y, lineHeight * 0.5f, 1e-3f);
     EXPECT_EQ(lines[1].text, "bb");
+}
+
+TEST_F(LabelLinesTest, MarkupSpanningABreakStylesTheShapedWordsOnBothLines) {
+    const std::string house = engine::ShapeArabic("بيت");
+    const std::string peace = engine::ShapeArabic("سلام");
+    auto* label = MakeLabel<engine::RichLabel>("<b>بيت سلام</b>",
+                                               engine::MeasureWidth(peace, 40, true) + 5.0f);
+    const auto& lines = label->lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].shown, house) << "the first word on the top line";
+    EXPECT_EQ(lines[1].shown, peace);
+    for (const LabelLine& line : lines) {
+        ASSERT_EQ(line.runs.size(), 1u);
+        EXPECT_TRUE(line.runs[0].bold);
+        EXPECT_EQ(line.runs[0].length, engine::CodePointCount(line.shown));
+    }
+    EXPECT_EQ(label->text(), "<b>بيت سلام</b>");
+}
+
+struct HugeTextCase {
+    const char* name;
+    std::string unit;  // repeated to more than the bound
+};
+
+TEST_F(LabelLinesTest, AHugeTextIsLaidOutOnlyUpToTheBoundAndReportedAsCut) {
+    const std::vector<HugeTextCase> cases = {
+        {"one unbroken word of ten megabytes", "x"},
+        {"Arabic words", "سلام "},
+    };
+    for (const HugeTextCase& c : cases) {
+        std::string huge;
+        while (huge.size() < 10'000'000) {
+            huge += c.unit;
+        }
+        Label* label = MakeLabel<Label>(huge, 600.0f);
+        engine::LabelFit fit = label->fit();
+        EXPECT_TRUE(fit.cut) << c.name;
+        EXPECT_FALSE(fit.fits) << c.name;
+        size_t laidOut = 0;
+        for (const LabelLine& line : label->lines()) {
+            laidOut = std::max(laidOut, line.startIndex);
+            EXPECT_LE(line.width, 600.0f) << c.name;
+        }
+        EXPECT_LT(laidOut, LabelBase::kMaxLaidOutCodePoints) << c.name;
+        EXPECT_GT(label->lines().size(), 10u) << c.name;
+        EXPECT_EQ(label->text().size(), huge.size()) << c.name << ": the text itself is kept";
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "EngineFixture.h"
 #include "engine/text/RightToLeft.h"
+#include "engine/text/ShapedLines.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 
@@ -56,23 +57,17 @@ TEST(RightToLeftTest, DiacriticsAreLeftOutAndLeftToRightRunsKeepTheirOrder) {
     }
 }
 
-TEST(RightToLeftTest, TheSwitchesChangeDigitsDirectionAndTags) {
+TEST(RightToLeftTest, TheSwitchesChangeDigitsAndDirection) {
     RightToLeftOptions indicDigits;
     indicDigits.preserveNumbers = false;
     RightToLeftOptions persianDigits = indicDigits;
     persianDigits.farsi = true;
     RightToLeftOptions forced;
     forced.forceFix = true;
-    RightToLeftOptions tags;
-    tags.fixTags = true;
 
     EXPECT_EQ(ShapeArabic("العدد 123", indicDigits), "١٢٣ " + ShapeArabic("العدد"));
     EXPECT_EQ(ShapeArabic("العدد 123", persianDigits), "۱۲۳ " + ShapeArabic("العدد"));
     EXPECT_EQ(ShapeArabic("Hello world.", forced), ".Hello world");
-    EXPECT_EQ(ShapeArabic("<color=#ff0000>سلام</color> عليكم", tags),
-              ShapeArabic("عليكم") + " <color=#ff0000>" + ShapeArabic("سلام") + "</color>");
-    EXPECT_EQ(ShapeArabic("<b>بيت</b> <u>", tags), "<u> <b>" + ShapeArabic("بيت") + "</b>")
-        << "an unknown tag is text, and as text it is reordered and mirrored";
 }
 
 TEST(RightToLeftTest, OnlyRightToLeftLettersCount) {
@@ -87,6 +82,15 @@ TEST(RightToLeftTest, OnlyRightToLeftLettersCount) {
 class RightToLeftLinesTest : public testing_support::EngineFixture {
   protected:
     static constexpr int kSize = 36;
+
+    static std::vector<engine::ShapedLine> Lines(const std::string& text, float maxWidth,
+                                                 engine::BaseDirection direction) {
+        std::u32string codePoints = engine::DecodeUtf8(text);
+        engine::ShapingOptions options;
+        options.direction = direction;
+        return engine::ShapeIntoLines(codePoints, {{0, codePoints.size(), kSize, false}}, maxWidth,
+                                      true, options);
+    }
 };
 
 TEST_F(RightToLeftLinesTest, AWrappedParagraphShowsItsBeginningOnTheTopLine) {
@@ -94,14 +98,18 @@ TEST_F(RightToLeftLinesTest, AWrappedParagraphShowsItsBeginningOnTheTopLine) {
         "يتقدّم اللاعب الأحمر إلى الأمام ويصل إلى المنطقة الآمنة قبل أن يعود إلى القاعدة";
     float maxWidth = engine::MeasureWidth(ShapeArabic("يتقدم اللاعب الأحمر"), kSize) + 1.0f;
 
-    std::vector<std::string> lines = engine::ShapeArabicLines(sentence, kSize, maxWidth);
+    std::vector<engine::ShapedLine> lines =
+        Lines(sentence, maxWidth, engine::BaseDirection::OfLetters);
 
     ASSERT_GE(lines.size(), 3u);
     // Read each line right to left: together they give the sentence's words in order.
     std::vector<std::string> readWords;
-    for (const std::string& line : lines) {
-        EXPECT_LE(engine::MeasureWidth(line, kSize), maxWidth) << line;
-        std::vector<std::string> visualWords = Words(line);
+    for (const engine::ShapedLine& line : lines) {
+        std::string shown = engine::EncodeUtf8(line.visual);
+        EXPECT_TRUE(line.rightToLeft);
+        EXPECT_LE(line.width, maxWidth) << shown;
+        EXPECT_FLOAT_EQ(line.width, engine::MeasureWidth(shown, kSize)) << "measured as drawn";
+        std::vector<std::string> visualWords = Words(shown);
         readWords.insert(readWords.end(), visualWords.rbegin(), visualWords.rend());
     }
     std::vector<std::string> expectedWords;
@@ -109,26 +117,61 @@ TEST_F(RightToLeftLinesTest, AWrappedParagraphShowsItsBeginningOnTheTopLine) {
         expectedWords.push_back(ShapeArabic(word));
     }
     EXPECT_EQ(readWords, expectedWords);
-    EXPECT_EQ(Words(lines.front()).back(), ShapeArabic("يتقدم"));
-
-    std::string shown = engine::ShapeArabicMultiline(sentence, kSize, maxWidth);
-    EXPECT_EQ(engine::BreakLines(shown, kSize, maxWidth, true).size(), lines.size())
-        << "a label breaks the shaped text exactly where it was broken";
+    EXPECT_EQ(Words(engine::EncodeUtf8(lines.front().visual)).back(), ShapeArabic("يتقدم"));
 }
 
-TEST_F(RightToLeftLinesTest, LeftToRightTextAndTagsKeepTheirLinesInOrder) {
-    std::string english = "Turn goes to player Red";
-    float maxWidth = engine::MeasureWidth("Turn goes to", kSize);
-    EXPECT_EQ(engine::ShapeArabicMultiline(english, kSize, maxWidth), "Turn goes to\nplayer Red");
+TEST_F(RightToLeftLinesTest, EachShownCodePointKnowsWhereItStandsInTheText) {
+    std::string text = "Red يفوز";
+    std::u32string logical = engine::DecodeUtf8(text);
+    std::vector<engine::ShapedLine> lines = Lines(text, 0.0f, engine::BaseDirection::OfLetters);
+    ASSERT_EQ(lines.size(), 1u);
+    const engine::ShapedLine& line = lines[0];
+    ASSERT_EQ(line.visual.size(), line.textIndices.size());
+    EXPECT_EQ(engine::EncodeUtf8(line.visual), ShapeArabic("يفوز") + " Red");
+    // Drawn first (leftmost) is the last letter of the Arabic word, the text's last code point.
+    EXPECT_EQ(line.textIndices.front(), logical.size() - 1);
+    EXPECT_EQ(line.textIndices.back(), 2u) << "the d of Red, drawn last";
+}
 
-    RightToLeftOptions tags;
-    tags.fixTags = true;
-    std::vector<std::string> lines = engine::ShapeArabicLines(
-        "<b>بيت سلام</b>", kSize, engine::MeasureWidth(ShapeArabic("سلام"), kSize), true, false,
-        tags);
-    EXPECT_EQ(lines, (std::vector<std::string>{"<b>" + ShapeArabic("بيت") + "</b>",
-                                               "<b>" + ShapeArabic("سلام") + "</b>"}))
-        << "a tag spanning a break is closed on each line";
+struct DirectionCase {
+    const char* name;
+    engine::BaseDirection direction;
+    bool interfaceRightToLeft;
+    std::string text;
+    std::string shown;
+};
+
+TEST_F(RightToLeftLinesTest, AParagraphReadsTheWayItsDirectionAndTheInterfaceSay) {
+    const std::string win = ShapeArabic("يفوز");
+    const std::vector<DirectionCase> cases = {
+        {"an Arabic name in an English sentence", engine::BaseDirection::OfInterface, false,
+         "Red يفوز", "Red " + win},
+        {"the same in an Arabic interface", engine::BaseDirection::OfInterface, true, "Red يفوز",
+         win + " Red"},
+        {"Latin text in an Arabic interface", engine::BaseDirection::OfInterface, true,
+         "Homeward 2", "Homeward 2"},
+        {"by its letters in any interface", engine::BaseDirection::OfLetters, false, "Red يفوز",
+         win + " Red"},
+        {"forced", engine::BaseDirection::RightToLeft, false, "Hello world.", ".Hello world"},
+    };
+    for (const DirectionCase& c : cases) {
+        engine::SetInterfaceRightToLeft(c.interfaceRightToLeft);
+        std::vector<engine::ShapedLine> lines = Lines(c.text, 0.0f, c.direction);
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        EXPECT_EQ(engine::EncodeUtf8(lines[0].visual), c.shown) << c.name;
+    }
+    engine::SetInterfaceRightToLeft(false);
+}
+
+TEST_F(RightToLeftLinesTest, LeftToRightTextKeepsItsLinesInOrder) {
+    std::string english = "Turn goes to player Red";
+    std::vector<engine::ShapedLine> lines = Lines(
+        english, engine::MeasureWidth("Turn goes to", kSize), engine::BaseDirection::OfLetters);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(engine::EncodeUtf8(lines[0].visual), "Turn goes to");
+    EXPECT_EQ(engine::EncodeUtf8(lines[1].visual), "player Red");
+    EXPECT_FALSE(lines[0].rightToLeft);
+    EXPECT_EQ(lines[1].start, 13u);
 }
 
 }  // namespace

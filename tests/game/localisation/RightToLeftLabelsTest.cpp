@@ -6,6 +6,7 @@
 #include "LanguageFolderFixture.h"
 #include "engine/canvas/Label.h"
 #include "engine/text/RightToLeft.h"
+#include "engine/text/Utf8.h"
 #include "game/localisation/LocalisedRTLRichUIText.h"
 #include "game/localisation/LocalisedUIText.h"
 #include "game/localisation/RightToLeftRichLabel.h"
@@ -24,18 +25,6 @@ const std::string kFirstWord = "تبدأ";
 const std::string kLastWord = "الانطلاق";
 const std::string kLongRussian =
     "Все фишки начинают в базе, и чтобы вывести одну на стартовую клетку, нужна шестёрка";
-
-std::vector<std::string> ShownLines(const std::string& text) {
-    std::vector<std::string> lines(1);
-    for (char c : text) {
-        if (c == '\n') {
-            lines.emplace_back();
-        } else {
-            lines.back() += c;
-        }
-    }
-    return lines;
-}
 
 bool Holds(const std::string& line, const std::string& logicalWord) {
     return line.find(engine::ShapeArabic(logicalWord)) != std::string::npos;
@@ -80,14 +69,15 @@ TEST_F(RightToLeftLabelsTest, AWrappingArabicTextStartsOnTheTopLine) {
     std::vector<LabelBase*> labels = {PlainLabel(), RightToLeftLabel()};
     Frame();
     for (LabelBase* label : labels) {
-        std::vector<std::string> lines = ShownLines(label->displayedText());
+        const std::vector<engine::LabelLine>& lines = label->lines();
         ASSERT_GE(lines.size(), 3u) << label->name();
-        EXPECT_EQ(label->lines().size(), lines.size()) << label->name() << ": breaks as shaped";
-        EXPECT_TRUE(Holds(lines.front(), kFirstWord)) << label->name();
-        EXPECT_FALSE(Holds(lines.front(), kLastWord)) << label->name();
-        EXPECT_TRUE(Holds(lines.back(), kLastWord)) << label->name();
-        EXPECT_GE(label->lines().front().width, label->lines().back().width)
+        EXPECT_TRUE(Holds(lines.front().shown, kFirstWord)) << label->name();
+        EXPECT_FALSE(Holds(lines.front().shown, kLastWord)) << label->name();
+        EXPECT_TRUE(Holds(lines.back().shown, kLastWord)) << label->name();
+        EXPECT_TRUE(lines.front().rightToLeft) << label->name();
+        EXPECT_GE(lines.front().width, lines.back().width)
             << label->name() << ": the remainder of the sentence is the bottom line";
+        EXPECT_EQ(label->text(), kLongArabic) << label->name() << ": the text stays as written";
     }
 }
 
@@ -99,13 +89,15 @@ TEST_F(RightToLeftLabelsTest, OtherLanguagesKeepTheLabelsOwnLines) {
     EXPECT_GE(label->lines().size(), 3u);
 }
 
-TEST_F(RightToLeftLabelsTest, ThePlainLabelShapesArabicWithWesternDigitsAndNoTashkeel) {
+TEST_F(RightToLeftLabelsTest, ThePlainLabelShowsArabicWithWesternDigitsAndNoTashkeel) {
     Load(DeviceLanguage::Arabic);
     LabelBase* label = PlainLabel();
     Frame();
-    EXPECT_NE(label->text().find('6'), std::string::npos);
-    EXPECT_EQ(label->text().find("\u064F"), std::string::npos) << "the damma of لتُخرج";
-    EXPECT_EQ(label->text().find(kFirstWord), std::string::npos) << "letters in presentation forms";
+    std::string shown = label->shownText();
+    EXPECT_NE(shown.find('6'), std::string::npos);
+    EXPECT_EQ(shown.find("\u064F"), std::string::npos) << "the damma of لتُخرج";
+    EXPECT_EQ(shown.find(kFirstWord), std::string::npos) << "letters in presentation forms";
+    EXPECT_NE(label->text().find("\u064F"), std::string::npos) << "kept in the text";
 }
 
 struct SwitchCase {
@@ -134,26 +126,42 @@ TEST_F(RightToLeftLabelsTest, TranslateSetsTheFourSwitchesForTheLanguage) {
     }
 }
 
-TEST_F(RightToLeftLabelsTest, TheLabelKeepsItsTextAndShowsAShapedCopyOnlyWhenItMust) {
+// The text of the bold runs of the label's lines.
+std::vector<std::string> BoldPieces(const LabelBase& label) {
+    std::vector<std::string> pieces;
+    for (const engine::LabelLine& line : label.lines()) {
+        std::u32string shown = engine::DecodeUtf8(line.shown);
+        for (const engine::StyleRun& run : line.runs) {
+            if (run.bold) {
+                pieces.push_back(engine::EncodeUtf8(shown.substr(run.start, run.length)));
+            }
+        }
+    }
+    return pieces;
+}
+
+TEST_F(RightToLeftLabelsTest, TheLabelKeepsItsTextAndShowsItRightToLeftOnlyWhenItMust) {
     Load(DeviceLanguage::English);
     game::RightToLeftRichLabel* latin = RightToLeftLabel();
     EXPECT_EQ(latin->text(), "You need a 6.");
-    EXPECT_EQ(latin->displayedText(), "You need a 6.") << "no right-to-left letters, no force-fix";
+    EXPECT_EQ(latin->shownText(), "You need a 6.") << "no right-to-left letters, no force-fix";
 
     latin->switches.forceFix = true;
     EXPECT_EQ(latin->text(), "You need a 6.");
-    EXPECT_NE(latin->displayedText(), "You need a 6.") << "laid out right to left when forced";
+    EXPECT_EQ(latin->lines().front().shown, ".You need a 6")
+        << "laid out right to left when forced";
 
     game::RightToLeftRichLabel* arabic = RightToLeftLabel("");
     arabic->SetText("<b>" + kFirstWord + "</b> 6");
-    std::string shown = arabic->displayedText();
     EXPECT_EQ(arabic->text(), "<b>" + kFirstWord + "</b> 6");
-    EXPECT_TRUE(Holds(shown, kFirstWord)) << "Arabic letters are shaped in any language";
-    EXPECT_NE(shown.find('6'), std::string::npos) << "preserve-numbers keeps Western digits";
-    size_t open = shown.find("<b>");
-    ASSERT_NE(open, std::string::npos) << "fix-tags keeps the markup";
-    EXPECT_GT(shown.find("</b>"), open);
-    EXPECT_EQ(arabic->styledText().plain.find('<'), std::string::npos);
+    EXPECT_EQ(arabic->shownText(), "6 " + engine::ShapeArabic(kFirstWord))
+        << "Arabic letters are shaped in any language; preserve-numbers keeps Western digits";
+    EXPECT_EQ(BoldPieces(*arabic), std::vector<std::string>{engine::ShapeArabic(kFirstWord)})
+        << "fix-tags keeps the markup as markup";
+
+    arabic->switches.fixTags = false;
+    EXPECT_TRUE(BoldPieces(*arabic).empty());
+    EXPECT_NE(arabic->shownText().find('b'), std::string::npos) << "tags shown as text";
 }
 
 TEST_F(RightToLeftLabelsTest, AnEmptyKeyLeavesTheAuthoredText) {
