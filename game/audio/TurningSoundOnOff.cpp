@@ -3,7 +3,6 @@
 namespace game {
 
 void TurningSoundOnOff::Start() {
-    TheSoundHandler = SoundHandler::Instance();
     IsSoundTurnedOnNow = StoredStateOrOn();
     ChangeSoundState(IsSoundTurnedOnNow);
 }
@@ -24,9 +23,6 @@ void TurningSoundOnOff::TurnSoundToOppositeState() {
 }
 
 void TurningSoundOnOff::ChangeSoundState(bool on) {
-    if (TheSoundHandler) {
-        TheSoundHandler->SetEnabled(on);
-    }
     ShowAndStore(on);
 }
 

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "game/audio/PictureSwitch.h"
-#include "game/audio/SoundHandler.h"
 #include "game/audio/SoundSettingKeys.h"
 
 namespace game {
 
 // The sound switch. Its stored key is what silences sound: the service's effects and every
-// PlayingSound read it.
+// PlayingSound read it. It gates effects only: the sound service keeps running, so its music
+// follows the music switch alone, whichever of the two starts first.
 class TurningSoundOnOff : public PictureSwitch {
   public:
     TurningSoundOnOff() : PictureSwitch(SoundSettingKeys::IsSoundEnabled) {}
 
-    engine::Ref<SoundHandler> TheSoundHandler;
     bool IsSoundTurnedOnNow = true;
 
     void Start() override;

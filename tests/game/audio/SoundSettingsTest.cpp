@@ -182,14 +182,45 @@ TEST_F(SoundSettingsTest, SoundSwitchGatesTheEffects) {
     sound->TurnSoundOff();
     EXPECT_EQ(StoredInt("IsSoundEnabled"), 0);
     EXPECT_EQ(sound->TumblerImage->sprite, kOffPicture);
-    EXPECT_FALSE(Service().enabled());
+    EXPECT_TRUE(Service().enabled()) << "the service goes on serving the music";
     Service().PlaySFX(AllSoundClips::CAPTURED);
     EXPECT_EQ(mixer->Count(Kind::OneShot, "captured"), 1u);
 
     sound->TurnSoundToOppositeState();
     EXPECT_TRUE(sound->IsSoundTurnedOnNow);
     EXPECT_EQ(StoredInt("IsSoundEnabled"), 1);
-    EXPECT_TRUE(Service().enabled());
+    Service().PlaySFX(AllSoundClips::CAPTURED);
+    EXPECT_EQ(mixer->Count(Kind::OneShot, "captured"), 2u);
+}
+
+// Effects off, music on: the music plays and follows the scenes whether the sound switch starts
+// before the sound service or after it.
+TEST_F(SoundSettingsTest, EffectsOffLeaveTheMusicToTheMusicSwitchInEitherCreationOrder) {
+    for (bool switchFirst : {true, false}) {
+        SCOPED_TRACE(switchFirst ? "switch created first" : "service created first");
+        StartOver();
+        StoreInt("IsSoundEnabled", 0);
+        engine::World::Instance().scenes().AddToBuildList("Start", [switchFirst](engine::Scene&) {
+            if (switchFirst) {
+                MakePictureSwitch<game::TurningSoundOnOff>("SoundSwitch");
+            }
+            content::BuildSoundHandler();
+            if (!switchFirst) {
+                MakePictureSwitch<game::TurningSoundOnOff>("SoundSwitch");
+            }
+        });
+
+        Load("Start");
+        Frame();
+        EXPECT_EQ(mixer->Count(Kind::Play, "menu_bg"), 1u);
+        EXPECT_TRUE(MusicSource().isPlaying());
+        Load("Game");
+        EXPECT_EQ(mixer->Count(Kind::Play, "gameplay_bg"), 1u);
+
+        Service().PlaySFX(AllSoundClips::CAPTURED);
+        EXPECT_EQ(mixer->Count(Kind::OneShot, "captured"), 0u) << "effects stay off";
+        EXPECT_EQ(StoredInt("IsSoundEnabled"), 0);
+    }
 }
 
 TEST_F(SoundSettingsTest, MusicSwitchDisablesItsSourceUntilTurnedBackOn) {
