@@ -38,8 +38,10 @@ Monkey::Figures Monkey::Run(engine::HeadlessBackend& backend, long events) {
     while (figures.events < events && !world.quitRequested()) {
         PlayOne(backend, figures);
         ++figures.events;
-        if (engine::Scene* active = engine::SceneManager::GetActiveScene()) {
-            figures.scenes.insert(active->name());
+        for (engine::Scene* scene : world.scenes().LoadedScenes()) {
+            if (scene->name() != engine::SceneManager::kSurvivorSceneName) {
+                figures.scenes.insert(scene->name());
+            }
         }
         CountLogged(figures);
     }

@@ -19,7 +19,7 @@ class Monkey {
         long events = 0;
         long frames = 0;
         double gameSeconds = 0.0;
-        std::set<std::string> scenes;          // active scenes seen
+        std::set<std::string> scenes;          // scenes seen loaded
         long errors = 0;                       // error lines logged
         std::map<std::string, long> problems;  // distinct error texts (the first few) → count
         bool quit = false;                     // the game quit before the last event

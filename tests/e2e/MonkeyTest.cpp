@@ -24,7 +24,7 @@ class MonkeyTest : public testing_support::GameFixture {
     }
 };
 
-TEST_F(MonkeyTest, TheSameSeedPlaysTheSameRunAndTheGameGoesBeyondItsFirstScreens) {
+TEST_F(MonkeyTest, TheSameSeedPlaysTheSameRunAndReachesEveryScene) {
     Monkey::Figures first = Play(11, 600);
     Monkey::Figures again = Play(11, 600);
     EXPECT_EQ(first.events, again.events);
@@ -33,7 +33,12 @@ TEST_F(MonkeyTest, TheSameSeedPlaysTheSameRunAndTheGameGoesBeyondItsFirstScreens
     EXPECT_EQ(first.errors, again.errors);
     EXPECT_TRUE(first.quit || first.events == 600) << "it plays every event unless the game quits";
     EXPECT_GT(first.frames, first.events) << "waits let the game play on";
-    EXPECT_GE(first.scenes.size(), 3u) << "taps and scene jumps leave the splash screens";
+    std::set<std::string> buildList;
+    auto& scenes = engine::World::Instance().scenes();
+    for (size_t i = 0; i < scenes.buildCount(); ++i) {
+        buildList.insert(scenes.BuildName(static_cast<int>(i)));
+    }
+    EXPECT_EQ(first.scenes, buildList) << "taps and scene jumps reach every scene, on top too";
 
     Monkey::Figures other = Play(12, 600);
     EXPECT_NE(other.frames, first.frames) << "another seed, another run";
