@@ -1,8 +1,20 @@
 #include "EngineFixture.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/io/SettingsStore.h"
 
 namespace testing_support {
+
+namespace {
+// Pictures the tests rasterise are kept in a folder of the tests' own, never in the user's cache;
+// set before any test runs, so the programs the tests start inherit it too.
+const bool kTestCacheFolder = [] {
+    auto folder = std::filesystem::temp_directory_path() / "homeward-test-cache";
+    return ::setenv("XDG_CACHE_HOME", folder.c_str(), 1) == 0;
+}();
+}  // namespace
 
 void EngineFixture::SetUp() {
     engine::World::Reset();

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
+#include "engine/backends/sdl/RasterDiskCache.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 
@@ -49,13 +52,21 @@ SurfacePtr PictureCache::Rasterise(const std::string& name, int width) {
         SDL_SetError("no file pictures/%s.svg in %s", name.c_str(), Resources::Root().c_str());
         return nullptr;
     }
-    SDL_RWops* file = SDL_RWFromFile(path->c_str(), "rb");
-    if (file == nullptr) {
+    std::ifstream file(*path, std::ios::binary);
+    std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (!file && !file.eof()) {
+        SDL_SetError("cannot read %s", path->c_str());
         return nullptr;
     }
-    SurfacePtr surface(IMG_LoadSizedSVG_RW(file, width, 0));
-    SDL_RWclose(file);
-    return surface;
+    return RasterDiskCache::ForUser().Get(content, width, [&content, width] {
+        SDL_RWops* memory = SDL_RWFromConstMem(content.data(), static_cast<int>(content.size()));
+        if (memory == nullptr) {
+            return SurfacePtr();
+        }
+        SurfacePtr surface(IMG_LoadSizedSVG_RW(memory, width, 0));
+        SDL_RWclose(memory);
+        return surface;
+    });
 }
 
 SDL_Texture* PictureCache::Create(const std::string& name, int width) {
