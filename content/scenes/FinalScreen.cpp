@@ -51,8 +51,10 @@ FinalScreen BuildFinalScreen() {
               OnPodium(kStandingPoints[0]) + engine::Vec2{0.0f, 250.0f}, {200.0f, 160.0f})
         ->raycastTarget = false;
     MakeBackdrop(*screen.root, "Confetti", "confetti")->raycastTarget = false;
-    screen.backToMenu = MakeButton(*screen.root, "BackToMenu", "button_green", {0.0f, -780.0f},
-                                   {520.0f, 140.0f}, "Back to menu");
+    screen.backToMenu = MakeButton(*screen.root, "BackToMenu", "button", {-265.0f, -780.0f},
+                                   {500.0f, 140.0f}, "Back to menu", font::kBody);
+    screen.playAgain = MakeButton(*screen.root, "PlayAgain", "button_green", {265.0f, -780.0f},
+                                  {500.0f, 140.0f}, "Play again", font::kBody);
     screen.root->SetActive(false);
     return screen;
 }

@@ -12,10 +12,11 @@ struct FinalScreen {
     // First place first; each is an avatar image with its name label as the first child.
     std::array<engine::GameObject*, 4> places{};
     engine::Button* backToMenu = nullptr;
+    engine::Button* playAgain = nullptr;
 };
 
-// The screen that shows the winner: a podium with four places, confetti and a button back to
-// the menu. Built hidden.
+// The screen that shows the winner: a podium with four places, confetti, a button back to the
+// menu and one that plays again with the same seats. Built hidden.
 FinalScreen BuildFinalScreen();
 
 }  // namespace content

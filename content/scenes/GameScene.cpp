@@ -28,9 +28,11 @@
 #include "game/presentation/GameUI_Controller.h"
 #include "game/presentation/InGameLabelHandler.h"
 #include "game/presentation/LandingMarks.h"
+#include "game/scenes/ApplyingGameSpeed.h"
 #include "game/scenes/Pause.h"
 #include "game/scenes/PauseInGameScene.h"
 #include "game/scenes/PauseState.h"
+#include "game/scenes/SceneNavigation.h"
 #include "game/scenes/SettingTimeScale.h"
 #include "game/setup/PlayButton.h"
 #include "game/ui/DisablingAllChangingAnchoredPositionAndScale.h"
@@ -82,6 +84,7 @@ struct MatchManager {
     game::LandingMarks* landingMarks;
     game::MatchSaving* saving;
     game::ResumingSavedMatch* resuming;
+    game::SceneNavigation* navigation;
 };
 
 struct BoardView {
@@ -119,6 +122,8 @@ MatchManager BuildMatchManager() {
     match.landingMarks = object->AddComponent<game::LandingMarks>();
     match.saving = object->AddComponent<game::MatchSaving>();
     match.resuming = object->AddComponent<game::ResumingSavedMatch>();
+    match.navigation = object->AddComponent<game::SceneNavigation>();
+    object->AddComponent<game::ApplyingGameSpeed>();
     return match;
 }
 
@@ -261,7 +266,14 @@ void WireScreens(const MatchManager& match, const BoardView& board, const GameHu
     match.landingMarks->markTemplate = MakeLandingMarkTemplate();
     screen.pause = hud.pause;
     screen.resume = {pause.resume};
-    screen.home = {pause.home, final.backToMenu};
+    screen.home = {pause.leave, final.backToMenu};
+    // The seat records still hold this match's seats: a fresh load of the scene plays again.
+    final.playAgain->onClick.AddAuthoredListener(
+        [navigation = engine::Ref<game::SceneNavigation>(match.navigation)] {
+            if (navigation) {
+                navigation->Restart();
+            }
+        });
     screen.gameoverPanel = hud.gameOverPanel;
     screen.inGameLabelTemplate =
         engine::Template("BonusLabel", BuildBonusLabel, kBonusLabelPosition);

@@ -3,6 +3,7 @@
 #include "content/scenes/MenuKit.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Toggle.h"
+#include "game/scenes/GameSpeedSwitch.h"
 #include "game/ui/ButtonWithDifferentFunctional.h"
 
 namespace content {
@@ -12,11 +13,12 @@ struct SettingsPanel {
     engine::Toggle* music = nullptr;
     engine::Image* soundSwitch = nullptr;
     game::ButtonWithDifferentFunctional* commentary = nullptr;
+    game::GameSpeedSwitch* speed = nullptr;
     engine::Button* back = nullptr;
 };
 
-// The settings pop-up "SettingsPanel": music, sound effects and commentary switches and a Back
-// button. Built hidden.
+// The settings pop-up "SettingsPanel": music, sound effects and commentary switches, the game
+// speed button and a Back button. Built hidden.
 SettingsPanel BuildSettingsPanel(const Look& look);
 
 }  // namespace content

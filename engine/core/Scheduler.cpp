@@ -121,7 +121,7 @@ void Scheduler::Suspend(coro::coroutine_handle<> leaf, Wait wait) {
     if (wait.kind == Wait::Kind::Scaled) {
         entry.resumeAt = time_.scaledNow + wait.seconds;
     } else if (wait.kind == Wait::Kind::Real) {
-        entry.resumeAt = time_.realNow + wait.seconds;
+        entry.resumeAt = time_.pacedRealNow + wait.seconds;
     }
     entry.wait = std::move(wait);
 }
@@ -136,7 +136,7 @@ bool Scheduler::IsDue(const Entry& entry) const {
         case Wait::Kind::Scaled:
             return time_.scaledNow + kTimeTolerance >= entry.resumeAt;
         case Wait::Kind::Real:
-            return time_.realNow + kTimeTolerance >= entry.resumeAt;
+            return time_.pacedRealNow + kTimeTolerance >= entry.resumeAt;
         case Wait::Kind::Fixed:
             return false;
         case Wait::Kind::Condition:

@@ -22,6 +22,14 @@ float Time::unscaledDeltaTime() {
 double Time::time() {
     return World::Instance().time().scaledNow;
 }
+float Time::worldPace() {
+    return World::Instance().time().pace;
+}
+void Time::SetWorldPace(float pace) {
+    if (pace > 0.0f) {
+        World::Instance().time().pace = pace;
+    }
+}
 double Time::realtimeSinceStartup() {
     return World::Instance().time().realNow;
 }
@@ -36,11 +44,17 @@ void Time::BeginFrame() {
 
 void Time::Advance(double now) {
     double realDelta = std::max(0.0, now - realNow);
+    // Kept as an offset, so that at pace 1 the waits count exactly the clock.
+    double pacedOffset = pacedRealNow - realNow;
+    if (pace != 1.0f) {
+        pacedOffset += realDelta * (pace - 1.0);
+    }
     realNow = std::max(realNow, now);
+    pacedRealNow = realNow + pacedOffset;
     double cappedDelta = std::min(realDelta, kMaximumDeltaTime);
     unscaledDelta = static_cast<float>(cappedDelta);
-    delta = static_cast<float>(cappedDelta * scale);
-    scaledNow += cappedDelta * scale;
+    delta = static_cast<float>(cappedDelta * scale * pace);
+    scaledNow += cappedDelta * scale * pace;
 }
 
 bool Time::TakeFixedStep() {

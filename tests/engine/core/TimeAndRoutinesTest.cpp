@@ -69,6 +69,42 @@ TEST_F(TimeAndRoutinesTest, FrozenTimeHoldsScaledWaitsAndDelayedCallsWhileRealWa
     EXPECT_TRUE(invoked);
 }
 
+TEST_F(TimeAndRoutinesTest, APaceRunsScaledTimeAndRealWaitsFasterButNotTheClock) {
+    double scaledDoneAt = -1.0, realDoneAt = -1.0;
+    auto scaled = [&]() -> engine::Routine {
+        co_await engine::Seconds{1.0f};
+        scaledDoneAt = Time::realtimeSinceStartup();
+    };
+    auto real = [&]() -> engine::Routine {
+        co_await engine::RealSeconds{1.0f};
+        realDoneAt = Time::realtimeSinceStartup();
+    };
+    auto* counter = GameObject::Create("Physics")->AddComponent<FixedCounter>();
+    Time::SetWorldPace(4.0f);
+    host->StartCoroutine(scaled());
+    host->StartCoroutine(real());
+    RunSeconds(0.5, 0.01);
+
+    EXPECT_NEAR(scaledDoneAt, 0.26, 0.011) << "a second of game time in a quarter of one";
+    EXPECT_NEAR(realDoneAt, 0.26, 0.011) << "real-time waits keep up with the game";
+    EXPECT_NEAR(Time::time(), 2.0, 1e-6);
+    EXPECT_DOUBLE_EQ(Time::realtimeSinceStartup(), 0.5) << "the clock keeps its own pace";
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.01f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.04f);
+    EXPECT_EQ(counter->steps, 100);
+
+    Time::SetTimeScale(0.0f);
+    RunSeconds(0.5, 0.01);
+    EXPECT_NEAR(Time::time(), 2.0, 1e-6) << "a frozen world stays frozen at any pace";
+
+    Time::SetWorldPace(0.0f);
+    EXPECT_FLOAT_EQ(Time::worldPace(), 4.0f) << "a pace of 0 is refused";
+    Time::SetWorldPace(1.0f);
+    Time::SetTimeScale(1.0f);
+    RunSeconds(0.5, 0.01);
+    EXPECT_NEAR(Time::time(), 2.5, 1e-6) << "back at the clock's pace";
+}
+
 TEST_F(TimeAndRoutinesTest, ZeroSecondWaitResumesOnTheNextFrame) {
     std::vector<uint64_t> frames;
     auto routine3 = [&]() -> engine::Routine {
