@@ -21,7 +21,7 @@ namespace content {
 MatchDriver::MatchDriver(engine::HeadlessBackend& backend, game::MatchTrace::Sink sink)
     : backend_(backend), sink_(std::move(sink)) {}
 
-bool MatchDriver::Play(double limitSeconds) {
+bool MatchDriver::Play(double limitSeconds, double frameSeconds) {
     sceneReady_ = false;
     ended_ = false;
     playPressed_ = false;
@@ -44,7 +44,7 @@ bool MatchDriver::Play(double limitSeconds) {
             Touch();
             return ended_;
         },
-        limitSeconds, kFrameSeconds);
+        limitSeconds, frameSeconds);
     scenes.sceneLoaded.RemoveListener(this, &MatchDriver::AttachTrace);
     engine::Input::Clear();
     return ended;

@@ -29,8 +29,9 @@ class MatchDriver {
     // Loads the game scene ("Game" must be in the build list) and runs frames until the match is
     // over or `limitSeconds` of fake time have passed; true when it is over. A match is over when
     // the turn controller ends it, or when the final screen is up and a person on turn would have
-    // to tap: the final screen covers the board, so the people are done.
-    bool Play(double limitSeconds);
+    // to tap: the final screen covers the board, so the people are done. Frames are
+    // `frameSeconds` long.
+    bool Play(double limitSeconds, double frameSeconds = kFrameSeconds);
     // The match stopped at the final screen with a person still playing, before the controller's
     // end.
     bool StoppedAtTheFinalScreen() const { return stoppedAtTheFinalScreen_; }

@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/io/SettingsStore.h"
+#include "game/core/TraceEvent.h"
 #include "game/scenes/GameSpeed.h"
 #include "game/scenes/Pause.h"
 
@@ -32,8 +33,8 @@ class GameSpeedTest : public testing_support::MatchSceneFixture {
         engine::Random::SetSeed(seed);
         content::SeatTheMatch({SeatKind::Bot, SeatKind::Smart, SeatKind::Bot});
         Played played;
-        content::MatchDriver driver(backend, [&played](const nlohmann::ordered_json& event) {
-            played.trace.push_back(event.dump());
+        content::MatchDriver driver(backend, [&played](const game::TraceEvent& event) {
+            played.trace.push_back(event.ToJson().dump());
         });
         const double start = backend.now();
         EXPECT_TRUE(driver.Play(36000.0));
