@@ -4,6 +4,7 @@
 
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/InputFieldBase.h"
 #include "engine/canvas/ParticleEffect.h"
 
 namespace engine {
@@ -44,23 +45,44 @@ DrawItem LabelItem(const LabelBase& label) {
     item.lineHeight = label.lineHeight();
 
     const auto& lines = label.lines();
-    float total = item.lineHeight * static_cast<float>(lines.size());
-    float top = area.yMax() - (area.height - total) * VerticalFractionFromTop(label.alignment);
     for (size_t i = 0; i < lines.size(); ++i) {
-        float lineTop = top - item.lineHeight * static_cast<float>(i);
+        DrawTextLine line;
+        line.topLeft = label.LineTopLeft(i);
         if (label.overflow == VerticalOverflow::Truncate &&
-            lineTop - item.lineHeight < area.yMin - 0.01f) {
+            line.topLeft.y - item.lineHeight < area.yMin - 0.01f) {
             break;
         }
-        DrawTextLine line;
         line.text = lines[i].shown;
         line.width = lines[i].width;
-        line.topLeft = {area.xMin + (area.width - line.width) * HorizontalFraction(label.alignment),
-                        lineTop};
         line.runs = lines[i].runs;
         item.lines.push_back(std::move(line));
     }
     return item;
+}
+
+// The focused field's caret, drawn over its text.
+DrawItem CaretItem(const InputFieldBase& field, const LabelBase& label, Color color) {
+    const RectTransform& rect = label.rectTransform();
+    DrawItem item =
+        ItemAt(DrawKind::Image, label.gameObject(), rect.LocalToWorld(), field.caretRect());
+    item.color = color;
+    return item;
+}
+
+void AddLabel(const LabelBase& label, std::vector<DrawItem>& items) {
+    items.push_back(LabelItem(label));
+    InputFieldBase* field = CanvasSystem::Get().focused();
+    if (field == nullptr || field->textComponent.get() != &label) {
+        return;
+    }
+    DrawItem& text = items.back();
+    if (field->showsLimitSign()) {
+        text.color = {field->limitSignColor.r, field->limitSignColor.g, field->limitSignColor.b,
+                      field->limitSignColor.a * text.color.a};
+    }
+    if (field->caretVisible()) {
+        items.push_back(CaretItem(*field, label, text.color));
+    }
 }
 
 void AddParticles(const ParticleEffect& effect, std::vector<DrawItem>& items) {
@@ -90,7 +112,7 @@ std::vector<DrawItem> CollectDrawList() {
             if (auto* image = dynamic_cast<const Image*>(component.get())) {
                 items.push_back(ImageItem(*image));
             } else if (auto* label = dynamic_cast<const LabelBase*>(component.get())) {
-                items.push_back(LabelItem(*label));
+                AddLabel(*label, items);
             } else if (auto* effect = dynamic_cast<const ParticleEffect*>(component.get())) {
                 AddParticles(*effect, items);
             }

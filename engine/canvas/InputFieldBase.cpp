@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/core/Time.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -40,12 +42,41 @@ bool InputFieldBase::Assign(std::string text) {
         std::u32string codePoints = DecodeUtf8(text);
         if (codePoints.size() > static_cast<size_t>(characterLimit_)) {
             text = EncodeUtf8(codePoints.substr(0, static_cast<size_t>(characterLimit_)));
+            ShowLimitSign();
         }
     }
     bool changed = text != text_;
     text_ = std::move(text);
+    caretSince_ = Time::realtimeSinceStartup();
     ShowText();
     return changed;
+}
+
+void InputFieldBase::ShowLimitSign() {
+    limitSignUntil_ = Time::realtimeSinceStartup() + kLimitSignSeconds;
+}
+
+bool InputFieldBase::showsLimitSign() const {
+    return Time::realtimeSinceStartup() < limitSignUntil_;
+}
+
+bool InputFieldBase::caretVisible() const {
+    if (!isFocused() || !IsInteractable() || textComponent.get() == nullptr) {
+        return false;
+    }
+    double shown = Time::realtimeSinceStartup() - caretSince_;
+    return showsLimitSign() || static_cast<long long>(shown / kCaretHalfPeriod) % 2 == 0;
+}
+
+Rect InputFieldBase::caretRect() const {
+    const LabelBase& label = *textComponent.get();
+    const LabelLine& last = label.lines().back();
+    Vec2 topLeft = label.LineTopLeft(label.lines().size() - 1);
+    std::u32string beforeCaret = DecodeUtf8(last.shown).substr(0, last.endColumn);
+    float x =
+        topLeft.x + MeasureWidth(EncodeUtf8(beforeCaret), label.shownFontSize(), label.isBold());
+    float height = label.lineHeight();
+    return {x - caretWidth * 0.5f, topLeft.y - height, caretWidth, height};
 }
 
 bool InputFieldBase::isFocused() const {
@@ -60,6 +91,7 @@ void InputFieldBase::ActivateInputField() {
         other->DeactivateInputField();
     }
     CanvasSystem::Get().SetFocused(this);
+    caretSince_ = Time::realtimeSinceStartup();
 }
 
 void InputFieldBase::DeactivateInputField() {
@@ -77,7 +109,11 @@ void InputFieldBase::TypeText(const std::string& utf8Text) {
     std::u32string typed = Printable(utf8Text);
     if (characterLimit_ > 0) {
         auto limit = static_cast<size_t>(characterLimit_);
-        typed.resize(std::min(typed.size(), limit - std::min(CodePointCount(text_), limit)));
+        size_t room = limit - std::min(CodePointCount(text_), limit);
+        if (typed.size() > room) {
+            typed.resize(room);
+            ShowLimitSign();
+        }
     }
     if (!typed.empty()) {
         SetText(text_ + EncodeUtf8(typed));

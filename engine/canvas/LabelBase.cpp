@@ -110,6 +110,7 @@ LabelBase::Layout LabelBase::LayOut(const RichText& styled, int size, Vec2 avail
         shown.width = line.width;
         shown.rightToLeft = line.rightToLeft;
         shown.shown = EncodeUtf8(line.visual);
+        shown.endColumn = line.endColumn;
         shown.runs = ShownRuns(line, runOf, styled);
         for (StyleRun& run : shown.runs) {
             run.size = run.size > 0 ? ScaledSize(run.size, size, fontSize) : 0;
@@ -159,6 +160,17 @@ std::string LabelBase::shownText() const {
         shown += (i == 0 ? "" : "\n") + laidOut[i].shown;
     }
     return shown;
+}
+
+Vec2 LabelBase::LineTopLeft(size_t index) const {
+    Rect area = rectTransform().rect();
+    const std::vector<LabelLine>& laidOut = lines();
+    float height = lineHeight();
+    float total = height * static_cast<float>(laidOut.size());
+    float top = area.yMax() - (area.height - total) * VerticalFractionFromTop(alignment);
+    float width = index < laidOut.size() ? laidOut[index].width : 0.0f;
+    return {area.xMin + (area.width - width) * HorizontalFraction(alignment),
+            top - height * static_cast<float>(index)};
 }
 
 int LabelBase::shownFontSize() const {

@@ -28,6 +28,8 @@ struct LabelLine {
     // right on the screen), with the style runs of that text.
     std::string shown;
     std::vector<StyleRun> runs;
+    // Code points of `shown` left of an insertion point after the line's last character.
+    size_t endColumn = 0;
 };
 
 // How a label's text fits its rectangle, as laid out now. `needed` is the width of the widest
@@ -81,6 +83,9 @@ class LabelBase : public Graphic {
     const std::vector<LabelLine>& lines() const;
     // The shown lines joined by line feeds: the text as it reads on the screen, left to right.
     std::string shownText() const;
+    // Where line `index` is drawn: the top-left corner of its box in the label's local space,
+    // placed by the alignment (all lines together vertically, each line on its own across).
+    Vec2 LineTopLeft(size_t index) const;
     // The font size the lines are laid out and drawn at.
     int shownFontSize() const;
     LabelFit fit() const;

@@ -60,12 +60,19 @@ VisualText BidiParagraph::Line(size_t begin, size_t end) const {
     }
     line.codePoints.reserve(map.size());
     line.logicalIndices.reserve(map.size());
+    bool lastReadsRightToLeft = FRIBIDI_LEVEL_IS_RTL(levels[end - 1 - begin]);
     for (FriBidiStrIndex index : map) {
         auto logical = static_cast<size_t>(index);
+        if (logical == end - 1 && lastReadsRightToLeft) {
+            line.endColumn = line.codePoints.size();
+        }
         // A ligature leaves a filler where its second letter was.
         if (shaped_[logical] != FRIBIDI_CHAR_FILL) {
             line.codePoints.push_back(shaped_[logical]);
             line.logicalIndices.push_back(logical);
+        }
+        if (logical == end - 1 && !lastReadsRightToLeft) {
+            line.endColumn = line.codePoints.size();
         }
     }
     return line;

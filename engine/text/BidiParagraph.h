@@ -14,6 +14,10 @@ namespace engine {
 struct VisualText {
     std::u32string codePoints;
     std::vector<size_t> logicalIndices;
+    // Where an insertion point after the last logical code point stands: the number of drawn
+    // code points to its left (right of that code point, or left of it when it reads right to
+    // left).
+    size_t endColumn = 0;
 };
 
 // One paragraph (no line feeds) analysed with the Unicode bidirectional algorithm and shaped

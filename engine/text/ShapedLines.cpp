@@ -137,6 +137,7 @@ class Shaper {
         line.width = VisualWidth(visual, offset);
         line.rightToLeft = paragraphs_[paragraph].isRightToLeft();
         line.endsInsideWord = span.endsInsideWord;
+        line.endColumn = visual.endColumn;
         line.visual = std::move(visual.codePoints);
         line.textIndices.reserve(visual.logicalIndices.size());
         for (size_t index : visual.logicalIndices) {

@@ -28,6 +28,7 @@ struct ShapedLine {
     bool endsInsideWord = false;
     std::u32string visual;            // what shows, shaped, in the order it is drawn
     std::vector<size_t> textIndices;  // for each code point of visual, its index in the text
+    size_t endColumn = 0;  // code points of visual left of an insertion point after the line
 };
 
 // The text broken into lines for the width on its logical order (line feeds, word boundaries),

@@ -5,12 +5,15 @@
 
 #include "EngineFixture.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/DrawList.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Input.h"
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RichInputField.h"
 #include "engine/canvas/Toggle.h"
+#include "engine/text/RightToLeft.h"
+#include "engine/text/TextLayout.h"
 
 using engine::GameObject;
 using engine::Input;
@@ -169,6 +172,117 @@ TEST_F(ToggleAndInputFieldTest, TextComponentAndPlaceholderShowTheText) {
     EXPECT_FALSE(hint->enabled());
     field->SetText("");
     EXPECT_TRUE(hint->enabled());
+}
+
+// A focused field showing its text in a left-aligned label over its whole rectangle.
+class CaretTest : public ToggleAndInputFieldTest {
+  protected:
+    static constexpr int kFontSize = 40;
+
+    InputField* FieldWithText(int limit = 0) {
+        InputField* field = Field(limit);
+        auto* shown =
+            GameObject::Create("Text", &field->gameObject())->AddComponent<engine::Label>();
+        shown->transform().Stretch();
+        shown->fontSize = kFontSize;
+        shown->alignment = engine::Alignment::MiddleLeft;
+        field->textComponent = shown;
+        return field;
+    }
+
+    // What is drawn for the field's text: the label, and the caret when it shows.
+    static std::vector<engine::DrawItem> TextItems() {
+        std::vector<engine::DrawItem> items;
+        for (engine::DrawItem& item : engine::CollectDrawList()) {
+            if (item.objectName == "Text") {
+                items.push_back(std::move(item));
+            }
+        }
+        return items;
+    }
+
+    // The caret's horizontal middle in the label's space, from the draw list.
+    static float CaretX(const engine::DrawItem& caret) {
+        return (caret.rect.xMin + caret.rect.xMax()) * 0.5f;
+    }
+
+    static float Width(const std::string& text) { return engine::MeasureWidth(text, kFontSize); }
+};
+
+TEST_F(CaretTest, TheCaretBlinksAtTheEndOfTheTextOnlyWhileTheFieldIsFocused) {
+    InputField* field = FieldWithText();
+    Type("Anna");
+    std::vector<engine::DrawItem> items = TextItems();
+    ASSERT_EQ(items.size(), 2u) << "the text and its caret";
+    EXPECT_EQ(items[1].kind, engine::DrawKind::Image);
+    float lineStart = field->textComponent->LineTopLeft(0).x;
+    EXPECT_NEAR(CaretX(items[1]), lineStart + Width("Anna"), 1.0f);
+
+    Frame(0.3);
+    EXPECT_TRUE(field->caretVisible());
+    Frame(0.3);
+    EXPECT_FALSE(field->caretVisible()) << "hidden for the second half-period";
+    EXPECT_EQ(TextItems().size(), 1u);
+    Frame(0.5);
+    EXPECT_TRUE(field->caretVisible());
+    Frame(0.3);
+    Type("b");
+    EXPECT_TRUE(field->caretVisible()) << "a change shows the caret again at once";
+    EXPECT_NEAR(CaretX(TextItems()[1]), lineStart + Width("Annab"), 1.0f);
+
+    Press(KeyCode::Return);
+    EXPECT_FALSE(field->caretVisible());
+    EXPECT_EQ(TextItems().size(), 1u);
+}
+
+struct TypedCase {
+    const char* name;
+    std::string typed;
+    std::string shown;
+    std::string leftOfCaret;  // what is drawn left of the caret
+};
+
+TEST_F(CaretTest, TypedRightToLeftTextIsShownShapedAndTheCaretFollowsTheLastLetter) {
+    const std::string peace = engine::ShapeArabic("سلام");
+    const std::vector<TypedCase> cases = {
+        {"Latin", "Anna", "Anna", "Anna"},
+        {"Arabic: the caret on the left of the word", "سلام", peace, ""},
+        {"Arabic after Latin", "Anna سلام", "Anna " + peace, "Anna "},
+    };
+    for (const TypedCase& c : cases) {
+        InputField* field = FieldWithText();
+        Type(c.typed);
+        EXPECT_EQ(field->text(), c.typed) << c.name << ": kept as typed";
+        EXPECT_EQ(field->textComponent->shownText(), c.shown) << c.name;
+        float lineStart = field->textComponent->LineTopLeft(0).x;
+        engine::Rect caret = field->caretRect();
+        EXPECT_NEAR(caret.xMin + caret.width * 0.5f, lineStart + Width(c.leftOfCaret), 1.0f)
+            << c.name;
+        field->gameObject().SetActive(false);
+    }
+}
+
+TEST_F(CaretTest, TextBeyondTheLimitShowsTheLimitSignForAMoment) {
+    InputField* field = FieldWithText(12);
+    Type("Maximilianus");
+    EXPECT_FALSE(field->showsLimitSign()) << "exactly at the limit";
+    const engine::Color normal = TextItems()[0].color;
+
+    Type("P");
+    EXPECT_EQ(field->text(), "Maximilianus");
+    EXPECT_TRUE(field->showsLimitSign());
+    std::vector<engine::DrawItem> items = TextItems();
+    EXPECT_EQ(items[0].color, field->limitSignColor) << "the text flashes";
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1].color, field->limitSignColor) << "and so does the caret";
+
+    Frame(InputField::kLimitSignSeconds + 0.1);
+    EXPECT_FALSE(field->showsLimitSign());
+    EXPECT_EQ(TextItems()[0].color, normal);
+
+    field->SetText("Professor Pawn the Third");
+    EXPECT_EQ(field->text(), "Professor Pa");
+    EXPECT_TRUE(field->showsLimitSign()) << "a text cut from code shows it too";
 }
 
 }  // namespace
