@@ -54,9 +54,13 @@ void MatchSceneFixture::TearDown() {
     content::RestoreAuthoredProfiles();
 }
 
-void MatchSceneFixture::LoadGameScene(const std::vector<content::SeatKind>& seats) {
+void MatchSceneFixture::LoadGameScene(const std::vector<content::SeatKind>& seats,
+                                      const std::vector<std::string>& names) {
     decidedTurns.clear();
     content::SeatTheMatch(seats);
+    for (size_t seat = 0; seat < names.size(); ++seat) {
+        content::SeatRecords().at(seat)->ProfileName = names[seat];
+    }
     engine::SceneManager::LoadScene(game::GameConfig::GameScene);
     Frame();
     Controller().TurnUpdated.AddListener(

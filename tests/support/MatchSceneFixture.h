@@ -23,8 +23,10 @@ class MatchSceneFixture : public GameFixture {
     void SetUp() override;
     void TearDown() override;
 
-    // Seats the match, loads the game scene and runs its first frame.
-    void LoadGameScene(const std::vector<content::SeatKind>& seats);
+    // Seats the match, loads the game scene and runs its first frame. `names`, when given, are
+    // the names of the first seats instead of their records' own.
+    void LoadGameScene(const std::vector<content::SeatKind>& seats,
+                       const std::vector<std::string>& names = {});
     // Taps Play and runs until the wheel has rested and the board holds the tokens.
     void StartTheMatch();
 

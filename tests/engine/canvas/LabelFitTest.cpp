@@ -7,6 +7,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/DrawList.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/RichLabel.h"
 #include "engine/text/TextLayout.h"
 
 using engine::GameObject;
@@ -95,6 +96,21 @@ TEST_F(LabelFitTest, BestFitAlsoShrinksTextThatWrapsIntoTooManyLines) {
     EXPECT_TRUE(fit.fits);
     EXPECT_LT(fit.fontSize, kButtonFont);
     EXPECT_LE(fit.needed.y, fit.available.y);
+}
+
+TEST_F(LabelFitTest, BestFitShrinksSizeTagsInProportion) {
+    auto* label = GameObject::Create("Rich", canvas)->AddComponent<engine::RichLabel>();
+    label->fontSize = kButtonFont;
+    label->SetText("<size=90>Bonus</size> throw");
+    label->transform().sizeDelta = {engine::MeasureWidth("Bonus throw", kButtonFont),
+                                    engine::LineHeight(kButtonFont) * 1.2f};
+    label->SetBestFit(kFloor);
+    int shown = label->shownFontSize();
+    ASSERT_LT(shown, kButtonFont);
+    ASSERT_EQ(label->lines().size(), 1u);
+    const engine::StyleRun& tagged = label->lines()[0].runs.at(0);
+    EXPECT_NEAR(tagged.size, 90.0f * shown / kButtonFont, 1.0f);
+    EXPECT_TRUE(label->fit().fits);
 }
 
 TEST_F(LabelFitTest, AtTheFloorAWordStillTooWideIsBrokenAndTheLabelDoesNotFit) {

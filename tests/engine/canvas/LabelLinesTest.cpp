@@ -146,6 +146,18 @@ TEST_F(LabelLinesTest, MarkupSpanningABreakStylesTheShapedWordsOnBothLines) {
     EXPECT_EQ(label->text(), "<b>بيت سلام</b>");
 }
 
+TEST_F(LabelLinesTest, SizeTagsAreMeasuredAtTheirOwnSize) {
+    // At the label's size both words fit on one line; the tagged word drawn at 80 does not.
+    float width = engine::MeasureWidth("Big small", 40) + 5.0f;
+    ASSERT_LT(width, engine::MeasureWidth("Big", 80) + engine::MeasureWidth(" small", 40));
+    auto* label = MakeLabel<engine::RichLabel>("<size=80>Big</size> small", width);
+    ASSERT_EQ(label->lines().size(), 2u);
+    EXPECT_EQ(label->lines()[0].shown, "Big");
+    EXPECT_FLOAT_EQ(label->lines()[0].width, engine::MeasureWidth("Big", 80));
+    ASSERT_EQ(label->lines()[0].runs.size(), 1u);
+    EXPECT_EQ(label->lines()[0].runs[0].size, 80);
+}
+
 struct HugeTextCase {
     const char* name;
     std::string unit;  // repeated to more than the bound
