@@ -233,6 +233,20 @@ TEST(ScriptParseTest, CommandsAndTheirArgumentsAreRead) {
     EXPECT_EQ(commands[11].line, 13);
 }
 
+// Two words are a canvas point only when both are whole numbers a point can hold; a
+// character 0 in a word is never the end of its number.
+TEST(ScriptParseTest, WordsThatAreNoCanvasCoordinatesNameAnObject) {
+    using Kind = engine::ScriptCommand::Kind;
+    for (std::string words : {std::string("\0 5", 3), std::string("5 7\0", 4),
+                              std::string("1e111 5"), std::string("5 -1e39")}) {
+        Script script = Script::Parse("tap " + words + "\n", "tap.script");
+        ASSERT_EQ(script.commands().size(), 1u);
+        EXPECT_EQ(script.commands()[0].kind, Kind::TapObject) << words;
+        EXPECT_EQ(script.commands()[0].text, words);
+    }
+    EXPECT_THROW(Script::Parse(std::string("wait 1\0\n", 8), "wait.script"), ScriptError);
+}
+
 TEST(ScriptParseTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
     Script script = Script::Parse("\xEF\xBB\xBFwait 3600\nquit\n", "marked.script");
     ASSERT_EQ(script.commands().size(), 2u);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -38,7 +39,17 @@ std::string Unquoted(const std::string& text) {
 std::optional<double> Number(const std::string& word) {
     char* end = nullptr;
     double value = std::strtod(word.c_str(), &end);
-    if (word.empty() || *end != '\0' || !std::isfinite(value)) {
+    // The whole word, so a character 0 inside it does not end the number early.
+    if (word.empty() || end != word.c_str() + word.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A number a canvas point can hold.
+std::optional<double> CanvasCoordinate(const std::string& word) {
+    auto value = Number(word);
+    if (!value || std::fabs(*value) > std::numeric_limits<float>::max()) {
         return std::nullopt;
     }
     return value;
@@ -74,8 +85,8 @@ std::optional<std::string> TapTarget(const std::string& rest, ScriptCommand& com
     std::istringstream words(rest);
     std::string x, y, more;
     words >> x >> y >> more;
-    auto pointX = Number(x);
-    auto pointY = Number(y);
+    auto pointX = CanvasCoordinate(x);
+    auto pointY = CanvasCoordinate(y);
     if (pointX && pointY && more.empty()) {
         command.point = {static_cast<float>(*pointX), static_cast<float>(*pointY)};
         return std::nullopt;
