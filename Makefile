@@ -5,7 +5,11 @@ CMAKE_FLAGS ?=
 # Where `make install` puts the game; empty: CMake's default (/usr/local).
 PREFIX ?=
 
-.PHONY: play test build deps bench install clean format fault-test
+# Fuzzing: a clang build of its own with every library instrumented; each target runs this long.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: play test build deps bench install clean format fault-test fuzz
 
 deps:
 	@bash scripts/install-deps.sh
@@ -36,6 +40,12 @@ fault-test: build
 	$(MAKE) build BUILD=$(SANITIZED_BUILD) CMAKE_FLAGS="-DHOMEWARD_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
 	python3 fault/fault_test.py --program $(BUILD)/homeward --sanitized $(SANITIZED_BUILD)/homeward $(FAULT_FORM)
 
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DHOMEWARD_FUZZ=ON -DHOMEWARD_TESTS=OFF \
+	  -DHOMEWARD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -gline-tables-only"
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 bench: build
 	./$(BUILD)/bench/homeward_bench
 
@@ -43,7 +53,7 @@ install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
 format:
-	find engine game content app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	find engine game content app tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan $(FUZZ_BUILD)
