@@ -82,6 +82,11 @@ void SdlBackend::Present() {
     ++presentedFrames_;
 }
 
+void SdlBackend::DrawNow() {
+    painter_.Paint(CollectDrawList(), window_.outputSize());
+    SDL_RenderPresent(window_.renderer());
+}
+
 SurfacePtr SdlBackend::Capture() {
     SDL_Renderer* renderer = window_.renderer();
     Vec2 size = window_.outputSize();

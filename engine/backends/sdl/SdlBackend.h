@@ -43,6 +43,8 @@ class SdlBackend {
     // Fake-clock seconds since the backend started.
     double now() const { return fakeNow_; }
 
+    // Draws the current state to the window now, whether it changed or not.
+    void DrawNow();
     // The current state drawn at the window's pixel size (the offscreen window's size).
     SurfacePtr Capture();
     // Capture() written as PNG; throws SdlError when it cannot be.
