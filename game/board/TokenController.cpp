@@ -303,7 +303,10 @@ void TokenController::StartSequenceAfterFinishingMovement() {
 engine::Routine TokenController::SequenceAfterFinishingMovement() {
     engine::Log("... Token Moved ...", this);
     const CommentPairs mover{{NameOfSeat(color), kPlayerColor}};
-    const float pause = Pause::ShouldPauseWorkNow ? kNarrationPauseSeconds : 0.0f;
+    // The freezes let the players read the comments; without commentary there is nothing to read.
+    const float pause = Pause::ShouldPauseWorkNow && game::Comments::IsCommentaryOn()
+                            ? kNarrationPauseSeconds
+                            : 0.0f;
     Square* square = CurrentSquare();
     const bool isHome = square != nullptr && square->squareType == SquareTypes::HOME;
     if (isHome) {

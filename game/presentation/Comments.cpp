@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "game/audio/StoredSwitch.h"
 #include "game/localisation/Localisation.h"
+#include "game/presentation/SavingSetingsOfComments.h"
 
 namespace game {
 
@@ -57,7 +59,22 @@ void Comments::HideComment() {
     }
 }
 
+void Comments::StopShowing() {
+    CancelInvoke(kTimeIsUp);
+    HideComment();
+    IsCommentShowedNow = false;
+}
+
+bool Comments::IsCommentaryOn() {
+    return StoredSwitch(SavingSetingsOfComments::kSettingsKey, StoredSwitch::Convention::OneIsOn)
+        .IsOn(true);
+}
+
 void Comments::Show(const std::string& text) {
+    if (!IsCommentaryOn()) {
+        StopShowing();
+        return;
+    }
     Counter = 0;
     if (StripeWithComments) {
         StripeWithComments->SetActive(true);

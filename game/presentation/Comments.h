@@ -14,7 +14,8 @@ namespace game {
 // values for its placeholders, filled in after translation. It stays for a display time counted
 // in fixed steps, so it does not run down while play is frozen: a call scheduled that many fixed
 // steps ahead hides it, and `Counter` reads the full count once it is hidden. Keep this component
-// off the stripe's own object: hiding the stripe must not stop the count.
+// off the stripe's own object: hiding the stripe must not stop the count. While the player has
+// switched the commentary off, no comment shows.
 class Comments : public engine::Component {
   public:
     engine::Ref<engine::GameObject> StripeWithComments;
@@ -33,6 +34,10 @@ class Comments : public engine::Component {
     std::string LocaliseComment(const std::string& comment,
                                 const CommentPairs& ValuesAndTemplates) const;
     void HideComment();
+    // Hides the comment on screen and stops its time.
+    void StopShowing();
+    // The player's stored choice; on until chosen otherwise.
+    static bool IsCommentaryOn();
 
   private:
     void Show(const std::string& text);

@@ -1,6 +1,8 @@
 #include "game/presentation/SavingSetingsOfComments.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/presentation/Comments.h"
 #include "game/ui/ButtonWithDifferentFunctional.h"
 
 namespace game {
@@ -23,6 +25,9 @@ void SavingSetingsOfComments::StoreCommentaryOn() {
 
 void SavingSetingsOfComments::StoreCommentaryOff() {
     storedChoice_.Store(false);
+    if (auto* comments = engine::FindObjectOfType<Comments>()) {
+        comments->StopShowing();
+    }
 }
 
 // The button starts as authored, its next press odd (switching off). A stored "off" replays the
