@@ -1,5 +1,7 @@
 #include "game/setup/ChoosingPlayersFromExistingProfiles.h"
 
+#include <algorithm>
+
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/LabelBase.h"
@@ -76,13 +78,19 @@ void ChoosingPlayersFromExistingProfiles::FillButton(size_t index, PlayerParamet
 }
 
 bool ChoosingPlayersFromExistingProfiles::IsSeated(const PlayerParameters& profile) const {
-    for (const PlayerParameters* seat : ParticipantsOfTheGame) {
-        if (!seat->ProfileImage.empty() && seat->ProfileImage == profile.ProfileImage &&
-            seat->ProfileName == profile.ProfileName) {
-            return true;
-        }
+    return std::any_of(
+        ParticipantsOfTheGame.begin(), ParticipantsOfTheGame.end(),
+        [&profile](const PlayerParameters* seat) { return HoldsProfile(*seat, profile); });
+}
+
+// A bot's name follows the language, so a seated bot may carry a name of an earlier run; its
+// picture is its own. People are told apart by picture and name.
+bool ChoosingPlayersFromExistingProfiles::HoldsProfile(const PlayerParameters& seat,
+                                                       const PlayerParameters& profile) {
+    if (seat.ProfileImage.empty() || seat.ProfileImage != profile.ProfileImage) {
+        return false;
     }
-    return false;
+    return (seat.IsBot && profile.IsBot) || seat.ProfileName == profile.ProfileName;
 }
 
 void ChoosingPlayersFromExistingProfiles::ChooseProfileOfButton(size_t index) {

@@ -37,6 +37,7 @@ class ChoosingPlayersFromExistingProfiles : public engine::Component {
     void FillButtons();
     void FillButton(size_t index, PlayerParameters* profile);
     bool IsSeated(const PlayerParameters& profile) const;
+    static bool HoldsProfile(const PlayerParameters& seat, const PlayerParameters& profile);
     void ChooseProfileOfButton(size_t index);
 
     std::vector<PlayerParameters*> profileOfButton_;

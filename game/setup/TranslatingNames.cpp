@@ -32,11 +32,15 @@ void TranslatingNames::Start() {
     }
 }
 
+// A name translated in an earlier run is no key in another language, so a bot whose picture has
+// a name key takes its name from the picture; only other bots are translated from their names.
 void TranslatingNames::TranslateCurrentNames() const {
     for (PlayerParameters* record : ProfilesWhichShouldBeTranslatedFromCurrentNames) {
-        if (IsBotWithPicture(*record)) {
-            record->ProfileName = Localisation::GetString(record->ProfileName, this);
+        if (!IsBotWithPicture(*record)) {
+            continue;
         }
+        const std::string* key = FindNameKeyOfPicture(*record);
+        record->ProfileName = Localisation::GetString(key ? *key : record->ProfileName, this);
     }
 }
 
@@ -49,15 +53,23 @@ void TranslatingNames::TranslateNamesByPicture() const {
     }
 }
 
-const std::string& TranslatingNames::NameKeyOfPicture(const PlayerParameters& record) const {
+const std::string* TranslatingNames::FindNameKeyOfPicture(const PlayerParameters& record) const {
     auto found =
         std::find(PossibleProfileImages.begin(), PossibleProfileImages.end(), record.ProfileImage);
     if (found == PossibleProfileImages.end()) {
+        return nullptr;
+    }
+    return &NamesForAppropriateProfileImages[static_cast<size_t>(found -
+                                                                 PossibleProfileImages.begin())];
+}
+
+const std::string& TranslatingNames::NameKeyOfPicture(const PlayerParameters& record) const {
+    const std::string* key = FindNameKeyOfPicture(record);
+    if (key == nullptr) {
         throw std::out_of_range("No name key for the picture '" + record.ProfileImage.name() +
                                 "' of the bot profile '" + record.recordName() + "'");
     }
-    return NamesForAppropriateProfileImages[static_cast<size_t>(found -
-                                                                PossibleProfileImages.begin())];
+    return *key;
 }
 
 void TranslatingNames::ReopenSelectionPanel() {

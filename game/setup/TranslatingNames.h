@@ -9,14 +9,15 @@
 
 namespace game {
 
-// Puts the bot profiles' names into the current language when the menu starts, then reopens
-// the selection panel so that its seats show the translated names. The translated names stay
-// in the records and are saved with them.
+// Puts the bot profiles' and seated bots' names into the current language when the menu starts,
+// then reopens the selection panel so that its seats show the translated names. The translated
+// names stay in the records and are saved with them.
 class TranslatingNames : public engine::Component {
   public:
     static constexpr float kReopeningDelaySeconds = 0.1f;
 
-    // Bots whose current name is a localisation key.
+    // Seats: bots whose name key follows from their picture where it has one, other bots whose
+    // current name is a localisation key.
     std::vector<PlayerParameters*> ProfilesWhichShouldBeTranslatedFromCurrentNames;
     // Bots whose name key follows from their picture: a stored translation may be in another
     // language, the picture is not.
@@ -30,6 +31,8 @@ class TranslatingNames : public engine::Component {
   private:
     void TranslateCurrentNames() const;
     void TranslateNamesByPicture() const;
+    // The name key of the record's picture; none for a picture without one.
+    const std::string* FindNameKeyOfPicture(const PlayerParameters& record) const;
     const std::string& NameKeyOfPicture(const PlayerParameters& record) const;
     void ReopenSelectionPanel();
 };

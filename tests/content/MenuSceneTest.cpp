@@ -287,12 +287,41 @@ TEST_F(MenuSceneTest, AFreshSettingsFileGivesTheAuthoredFirstRun) {
 
 namespace {
 
-class MenuLanguageTest : public MenuSceneTest {};
+class MenuLanguageTest : public MenuSceneTest {
+  protected:
+    static void UseLanguage(game::DeviceLanguage language) {
+        game::DeviceLanguageSource::SetOverride(language);
+        game::Localisation::DetectLanguage();
+        game::Localisation::LoadLanguage();
+    }
+};
+
+TEST_F(MenuLanguageTest, AfterARestartInAnotherLanguageSeatedBotsShowTheirNamesInItAndSitOnce) {
+    UseLanguage(game::DeviceLanguage::German);
+    StartProcess();
+    OpenSelectionThroughTheFirstEditor();
+    Tap("Seat3");
+    ASSERT_EQ(Text("Choice2Name"), "Glückswürfel");
+    Tap("Choice2");
+    EXPECT_EQ(Text("Seat2Name"), "Bot Bolzen");
+    EXPECT_EQ(Text("Seat3Name"), "Glückswürfel");
+    QuitProcess();
+
+    UseLanguage(game::DeviceLanguage::English);
+    StartProcess();
+    Tap("PlayButton");
+    RunSeconds(0.5);
+    EXPECT_EQ(Text("Seat2Name"), "Bot Bolt");
+    EXPECT_EQ(Text("Seat3Name"), "Lucky Dice");
+    Tap("Seat4");
+    ASSERT_TRUE(IsShown("ChoosingPlayersPanel"));
+    EXPECT_EQ(Text("Choice2Name"), "Lucky Dice");
+    EXPECT_FALSE(Shown("Choice2").GetComponent<engine::Button>()->interactable())
+        << "the bot sits in seat 3 already";
+}
 
 TEST_F(MenuLanguageTest, TheMenusTextsFollowTheLanguageWhileTypedNamesStayAsTheyAre) {
-    game::DeviceLanguageSource::SetOverride(game::DeviceLanguage::Russian);
-    game::Localisation::DetectLanguage();
-    game::Localisation::LoadLanguage();
+    UseLanguage(game::DeviceLanguage::Russian);
     StartProcess();
     EXPECT_EQ(Text("PlayButtonText"), "Играть");
     EXPECT_EQ(Text("QuitButtonText"), "Выход");

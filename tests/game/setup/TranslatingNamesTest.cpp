@@ -33,7 +33,8 @@ class TranslatingNamesTest : public localisation_test::LanguageFolderFixture {
     void Translate() {
         GameObject* object = MakeInactive("Translating");
         translating = object->AddComponent<game::TranslatingNames>();
-        translating->ProfilesWhichShouldBeTranslatedFromCurrentNames = {&seatBot, &seatHuman};
+        translating->ProfilesWhichShouldBeTranslatedFromCurrentNames = {&seatBot, &seatHuman,
+                                                                        &seatBotWithoutKey};
         translating->ProfilesWhichShouldBeTranslatedFromSpecificNamesWhichDependOnProfileImage = {
             &botWithoutPicture, &bolt, &dice};
         translating->PossibleProfileImages = {Picture("robot_1"), Picture("robot_2")};
@@ -47,6 +48,7 @@ class TranslatingNamesTest : public localisation_test::LanguageFolderFixture {
     PlayerParameters botWithoutPicture{"Bot3", Sprite(), "Dice", true};
     PlayerParameters seatBot{"Seat1", Picture("robot_1"), "Bolt", true};
     PlayerParameters seatHuman{"Seat2", Picture("fox"), "Bolt", false};
+    PlayerParameters seatBotWithoutKey{"Seat3", Picture("fox"), "Dice", true};
     GameObject* panel = nullptr;
     game::TranslatingNames* translating = nullptr;
     int reopenings = 0;
@@ -65,14 +67,16 @@ TEST_F(TranslatingNamesTest, BotsWithAPictureGetTheirNamesInTheCurrentLanguage) 
     EXPECT_EQ(reopenings, 1) << "the selection panel is reopened to show the names";
 }
 
-TEST_F(TranslatingNamesTest, AfterALanguageChangeOnlyPictureKeyedNamesFollow) {
+TEST_F(TranslatingNamesTest, AfterALanguageChangeSeatedBotsFollowByTheirPictures) {
     Load(DeviceLanguage::French);
     Translate();
     translating->gameObject().SetActive(false);
     Load(DeviceLanguage::German);
     Translate();
     EXPECT_EQ(bolt.ProfileName, "Bolzen");
-    EXPECT_EQ(seatBot.ProfileName, "Boulon") << "a translated name is no key";
+    EXPECT_EQ(seatBot.ProfileName, "Bolzen") << "a translated name is no key, the picture is";
+    EXPECT_EQ(seatBotWithoutKey.ProfileName, "Dé") << "without a picture key, by its name";
+    EXPECT_EQ(seatHuman.ProfileName, "Bolt");
 }
 
 TEST_F(TranslatingNamesTest, APictureWithoutANameKeyStopsTheTranslationWithALoggedMessage) {
