@@ -1,6 +1,7 @@
 #include "game/setup/SavingPlayerParameters.h"
 
 #include "engine/io/SettingsStore.h"
+#include "game/localisation/Localisation.h"
 
 namespace game {
 
@@ -51,6 +52,18 @@ void SavingPlayerParameters::Start() {
         LoadPlayerParameters();
     } else {
         Store().SetInt(KeyForStoredSettings, 1);
+        TranslateAuthoredNamesOfPeople();
+    }
+}
+
+// The authored first-run names of people are keys, so that a fresh install shows them in its
+// language; once stored they are the player's own. Bot names are translated wherever the menu
+// starts.
+void SavingPlayerParameters::TranslateAuthoredNamesOfPeople() const {
+    for (PlayerParameters* record : ProfilesToBeSaved) {
+        if (!record->IsBot && !record->ProfileName.empty()) {
+            record->ProfileName = Localisation::GetString(record->ProfileName, this);
+        }
     }
 }
 

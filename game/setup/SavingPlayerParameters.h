@@ -11,7 +11,8 @@
 namespace game {
 
 // Loads the profile and seat records from the settings store when the menu starts and writes
-// them back on focus loss, on quit and when a match starts.
+// them back on focus loss, on quit and when a match starts. On the first run it keeps the
+// authored records, the people's names put into the current language.
 class SavingPlayerParameters : public engine::Component {
   public:
     std::vector<PlayerParameters*> ProfilesToBeSaved;  // authored records, process-lifetime
@@ -29,6 +30,9 @@ class SavingPlayerParameters : public engine::Component {
     void Start() override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override { SavePlayerParameters(); }
+
+  private:
+    void TranslateAuthoredNamesOfPeople() const;
 };
 
 }  // namespace game

@@ -320,13 +320,22 @@ TEST_F(MenuLanguageTest, AfterARestartInAnotherLanguageSeatedBotsShowTheirNamesI
         << "the bot sits in seat 3 already";
 }
 
-TEST_F(MenuLanguageTest, TheMenusTextsFollowTheLanguageWhileTypedNamesStayAsTheyAre) {
+TEST_F(MenuLanguageTest, AFreshInstallNamesTheFirstPersonInItsLanguageAndTheNameStaysTheirs) {
     UseLanguage(game::DeviceLanguage::Russian);
     StartProcess();
     EXPECT_EQ(Text("PlayButtonText"), "Играть");
     EXPECT_EQ(Text("QuitButtonText"), "Выход");
     Tap("PlayButton");
-    EXPECT_EQ(Text("TypedName"), "Player") << "a profile's name is not a key";
+    EXPECT_EQ(Text("TypedName"), "Игрок");
+    Tap("SaveButton");
+    EXPECT_EQ(Text("Seat1Name"), "Игрок");
+    QuitProcess();
+
+    UseLanguage(game::DeviceLanguage::English);
+    StartProcess();
+    Tap("PlayButton");
+    EXPECT_EQ(Text("Profile1Name"), "Игрок") << "a stored name is the player's, not a key";
+    EXPECT_EQ(Text("Seat1Name"), "Игрок");
 }
 
 }  // namespace
