@@ -1,6 +1,7 @@
 #include "content/scenes/MenuScene.h"
 
 #include <functional>
+#include <vector>
 
 #include "content/audio/SoundService.h"
 #include "content/kit/UiKit.h"
@@ -60,6 +61,11 @@ void WireSelectionScreen(const Menu& menu) {
     for (const SelectionSeat& seat : selection.seats) {
         seat.button->ChoosingPlayersFromExistingProfiles = menu.chooser.chooser;
     }
+    // The bots of the match play the kind the settings chose.
+    selection.start->gameObject().GetComponent<engine::Button>()->onClick.AddAuthoredListener(
+        [seats = std::vector<game::PlayerParameters*>(SeatRecords().begin(), SeatRecords().end())] {
+            game::SmartBotsSwitch::SeatBotsOfTheChosenKind(seats);
+        });
     game::StartGameButton& start = *selection.start;
     start.MenuController = menu.manager.controller;
     start.SavingPlayerParameters = menu.manager.profiles;

@@ -21,15 +21,27 @@ engine::Button* MakePictureSwitch(const Look& look, GameObject& panel, const std
     return MakeIconButton(look, panel, name, "toggle_on", {250.0f, y}, {176.0f, 100.0f});
 }
 
+// The row of the kind of bot: plain (off) or the stronger kind (on).
+game::SmartBotsSwitch* MakeSmartBotsSwitch(const Look& look, GameObject& panel, float y) {
+    MakeSettingsRowLabel(panel, "SmartBotsText", "Smart bots", y);
+    engine::Button* button = MakePictureSwitch(look, panel, "SmartBotsSwitch", y);
+    auto* smartBots = button->gameObject().AddComponent<game::SmartBotsSwitch>();
+    smartBots->Picture = button->gameObject().GetComponent<engine::Image>();
+    smartBots->SpriteWhenOn = engine::Sprite::Load("toggle_on");
+    smartBots->SpriteWhenOff = engine::Sprite::Load("toggle_off");
+    button->onClick.AddAuthoredListener(smartBots, &game::SmartBotsSwitch::Switch);
+    return smartBots;
+}
+
 // The game speed row: a button that shows the stored speed and takes the next one when pressed.
 game::GameSpeedSwitch* MakeSpeedButton(const Look& look, GameObject& panel, float y) {
     MakeSettingsRowLabel(panel, "GameSpeedText", "Game speed", y);
     engine::Button* button = MakeIconButton(look, panel, "GameSpeedButton", kGreen.picture,
-                                            {250.0f, y}, {330.0f, 110.0f});
+                                            {240.0f, y}, {300.0f, 110.0f});
     auto* speed = button->gameObject().AddComponent<game::GameSpeedSwitch>();
     for (const char* key : {"Normal", "Fast", "Fastest"}) {
         engine::Label* label = MakeLabel(button->gameObject(), std::string("Speed") + key + "Text",
-                                         key, {0.0f, 4.0f}, {300.0f, 70.0f}, font::kBody,
+                                         key, {0.0f, 4.0f}, {270.0f, 70.0f}, font::kBody,
                                          engine::Alignment::MiddleCenter, palette::kOnButton);
         label->fontStyle = engine::FontStyle::Bold;
         speed->LevelLabels.emplace_back(&label->gameObject());
@@ -40,22 +52,23 @@ game::GameSpeedSwitch* MakeSpeedButton(const Look& look, GameObject& panel, floa
 }  // namespace
 
 SettingsPanel BuildSettingsPanel(const Look& look) {
-    constexpr Vec2 kPanelSize{860.0f, 1120.0f};
+    constexpr Vec2 kPanelSize{860.0f, 1280.0f};
     SettingsPanel settings;
     settings.popUp = MakePopUp("SettingsPanel", kPopUpSortOrder, kPanelSize);
     GameObject& panel = *settings.popUp.panel;
-    MakeTitle(panel, "SettingsText", "Settings", {0.0f, 440.0f}, {640.0f, 110.0f});
+    MakeTitle(panel, "SettingsText", "Settings", {0.0f, 520.0f}, {640.0f, 110.0f});
 
-    MakeSettingsRowLabel(panel, "MusicText", "Music", 240.0f);
-    settings.music = MakeToggle(panel, "MusicToggle", {250.0f, 240.0f}, {176.0f, 100.0f}, true);
+    MakeSettingsRowLabel(panel, "MusicText", "Music", 320.0f);
+    settings.music = MakeToggle(panel, "MusicToggle", {250.0f, 320.0f}, {176.0f, 100.0f}, true);
 
-    MakeSettingsRowLabel(panel, "SoundEffectsText", "Sound effects", 80.0f);
-    engine::Button* sound = MakePictureSwitch(look, panel, "SoundSwitch", 80.0f);
+    MakeSettingsRowLabel(panel, "SoundEffectsText", "Sound effects", 160.0f);
+    engine::Button* sound = MakePictureSwitch(look, panel, "SoundSwitch", 160.0f);
     settings.soundSwitch = sound->gameObject().GetComponent<engine::Image>();
 
-    MakeSettingsRowLabel(panel, "CommentaryText", "Commentary", -80.0f);
-    engine::Button* commentary = MakePictureSwitch(look, panel, "CommentarySwitch", -80.0f);
-    settings.speed = MakeSpeedButton(look, panel, -240.0f);
+    MakeSettingsRowLabel(panel, "CommentaryText", "Commentary", 0.0f);
+    engine::Button* commentary = MakePictureSwitch(look, panel, "CommentarySwitch", 0.0f);
+    settings.smartBots = MakeSmartBotsSwitch(look, panel, -160.0f);
+    settings.speed = MakeSpeedButton(look, panel, -320.0f);
     settings.commentary =
         commentary->gameObject().AddComponent<game::ButtonWithDifferentFunctional>();
     engine::Ref<engine::Image> commentaryPicture =
@@ -71,7 +84,7 @@ SettingsPanel BuildSettingsPanel(const Look& look) {
     settings.commentary->OnClickIfOddTime.AddAuthoredListener(showCommentary("toggle_off"));
     settings.commentary->OnClickIfEvenTime.AddAuthoredListener(showCommentary("toggle_on"));
 
-    settings.back = MakeTextButton(look, panel, "BackButton", kOrange, {0.0f, -430.0f},
+    settings.back = MakeTextButton(look, panel, "BackButton", kOrange, {0.0f, -510.0f},
                                    {400.0f, 160.0f}, "Back", "icon_back");
     settings.popUp.root->SetActive(false);
     return settings;

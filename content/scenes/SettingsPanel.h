@@ -4,6 +4,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Toggle.h"
 #include "game/scenes/GameSpeedSwitch.h"
+#include "game/setup/SmartBotsSwitch.h"
 #include "game/ui/ButtonWithDifferentFunctional.h"
 
 namespace content {
@@ -13,12 +14,13 @@ struct SettingsPanel {
     engine::Toggle* music = nullptr;
     engine::Image* soundSwitch = nullptr;
     game::ButtonWithDifferentFunctional* commentary = nullptr;
+    game::SmartBotsSwitch* smartBots = nullptr;
     game::GameSpeedSwitch* speed = nullptr;
     engine::Button* back = nullptr;
 };
 
-// The settings pop-up "SettingsPanel": music, sound effects and commentary switches, the game
-// speed button and a Back button. Built hidden.
+// The settings pop-up "SettingsPanel": music, sound effects, commentary and smart bot switches,
+// the game speed button and a Back button. Built hidden.
 SettingsPanel BuildSettingsPanel(const Look& look);
 
 }  // namespace content

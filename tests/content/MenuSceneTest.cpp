@@ -169,6 +169,35 @@ TEST_F(MenuSceneTest, AChosenBotTakesASeatAndStartLoadsTheGameWithTheCounts) {
     EXPECT_EQ(content::SeatRecords()[2]->ProfileImage.name(), "avatar_robot_03");
 }
 
+TEST_F(MenuSceneTest, TheSmartBotsSwitchSeatsTheBotsOfTheKindItShowsAndIsKept) {
+    Tap("SettingsButton");
+    EXPECT_EQ(Picture("SmartBotsSwitch"), "toggle_off") << "plain bots by default";
+    Tap("SmartBotsSwitch");
+    EXPECT_EQ(Picture("SmartBotsSwitch"), "toggle_on");
+    EXPECT_EQ(SettingsStore::Instance().GetInt("SmartBots"), 1);
+    Tap("BackButton");
+
+    OpenSelectionThroughTheFirstEditor();
+    Tap("StartButton");
+    Frame();
+    ASSERT_TRUE(IsShown("GameRoot"));
+    EXPECT_TRUE(content::SeatRecords()[1]->IsBot);
+    EXPECT_TRUE(content::SeatRecords()[1]->IsSmartBot) << "the bot seat plays the stronger kind";
+    EXPECT_FALSE(content::SeatRecords()[0]->IsSmartBot) << "a human seat is no bot of any kind";
+
+    QuitProcess();
+    StartProcess();
+    Tap("SettingsButton");
+    EXPECT_EQ(Picture("SmartBotsSwitch"), "toggle_on") << "kept across a restart";
+    Tap("SmartBotsSwitch");
+    Tap("BackButton");
+    Tap("PlayButton");
+    Tap("StartButton");
+    Frame();
+    ASSERT_TRUE(IsShown("GameRoot"));
+    EXPECT_FALSE(content::SeatRecords()[1]->IsSmartBot) << "switched off: the plain bot";
+}
+
 TEST_F(MenuSceneTest, RemovingASeatLeavesTooFewToStart) {
     OpenSelectionThroughTheFirstEditor();
     Input::TapObject(*Shown("Seat2").FindChild("RemoveButton"));
