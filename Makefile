@@ -9,7 +9,15 @@ PREFIX ?=
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: play test build deps bench install clean format fault-test fuzz
+.PHONY: play test build deps bench install clean format fault-test fuzz web web-test web-tools
+
+# The browser build: Emscripten, with the libraries built from Debian's source packages into
+# WEB_DEPS (outside the repository, reused by later runs). The page lands in build-web/.
+WEB_DEPS ?= $(HOME)/.cache/homeward/web-deps
+WEB_BUILD ?= build-wasm
+WEB_PAGE ?= build-web
+# Emscripten's JavaScript optimiser needs acorn: Debian's node-acorn lives here.
+WEB_ENV = NODE_PATH=/usr/share/nodejs PKG_CONFIG_LIBDIR=$(WEB_DEPS)/prefix/lib/pkgconfig
 
 deps:
 	@bash scripts/install-deps.sh
@@ -52,8 +60,23 @@ bench: build
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
+web-tools:
+	@bash scripts/install-web-tools.sh
+
+web: web-tools
+	@HOMEWARD_WEB_DEPS=$(WEB_DEPS) JOBS=$(JOBS) bash scripts/web-deps.sh
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DHOMEWARD_TESTS=OFF -DHOMEWARD_BENCHMARKS=OFF \
+	  -DCMAKE_FIND_ROOT_PATH=$(WEB_DEPS)/prefix -DCMAKE_PREFIX_PATH=$(WEB_DEPS)/prefix
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	mkdir -p $(WEB_PAGE)
+	cp engine/backends/web/index.html $(WEB_PAGE)/index.html
+	cp assets/pictures/app_icon.svg $(WEB_PAGE)/icon.svg
+	cp $(WEB_BUILD)/homeward.js $(WEB_BUILD)/homeward.wasm $(WEB_BUILD)/homeward.data $(WEB_PAGE)/
+	@echo "make web: the page is in $(WEB_PAGE)/ (serve it with any static file server)"
+
 format:
 	find engine game content app tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) build-asan $(FUZZ_BUILD)
+	rm -rf $(BUILD) build-asan $(FUZZ_BUILD) $(WEB_BUILD) $(WEB_PAGE)

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include "app/GameStartup.h"
 #include "app/Monkey.h"
@@ -54,8 +55,10 @@ engine::SdlBackendSettings Launcher::BackendSettings(bool offscreen) const {
 
 int Launcher::RunInWindow() {
     try {
-        engine::SdlBackend backend(BackendSettings(false));
-        backend.Play();
+        // On the heap: in the browser Play() hands the frames to the page and never returns,
+        // and the stack it was called from is reused while the backend keeps running.
+        auto backend = std::make_unique<engine::SdlBackend>(BackendSettings(false));
+        backend->Play();
     } catch (const engine::SdlError& error) {
         std::fprintf(stderr,
                      "homeward: %s\nWithout a display, try: homeward --screenshot shot.png\n",

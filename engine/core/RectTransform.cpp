@@ -1,6 +1,7 @@
 #include "engine/core/RectTransform.h"
 
-#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 
 #include "engine/core/GameObject.h"
@@ -35,8 +36,14 @@ RectTransform* RectTransform::parent() const {
 
 namespace {
 // Bit for bit, so that a change from 0 to -0 or to a NaN also counts as a change.
+// (memcpy: the browser toolchain's standard library has no std::bit_cast yet.)
+uint32_t Bits(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 bool Same(float a, float b) {
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    return Bits(a) == Bits(b);
 }
 bool Same(Vec2 a, Vec2 b) {
     return Same(a.x, b.x) && Same(a.y, b.y);

@@ -72,12 +72,21 @@ RegularFileRead ReadOpen(int descriptor, size_t limit) {
 
 // Like rename(2), but fails with EEXIST instead of replacing `to`.
 int RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return 0;
     }
     if (errno != EINVAL && errno != ENOSYS) {
         return errno;
     }
+#else
+    // The browser build's in-memory files: one program alone uses them, and it has neither
+    // that kind of rename nor hard links, so looking first is enough.
+    if (::access(to.c_str(), F_OK) == 0) {
+        return EEXIST;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+#endif
     // A file system without that kind of rename: a hard link never replaces either.
     if (::link(from.c_str(), to.c_str()) != 0) {
         return errno;

@@ -10,6 +10,10 @@
 #include "engine/core/Platform.h"
 #include "engine/core/World.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/backends/web/BrowserPage.h"
+#endif
+
 namespace engine {
 
 namespace {
@@ -34,15 +38,28 @@ SdlBackend::~SdlBackend() {
 
 void SdlBackend::Play() {
     FramePacer pacer;
-    World& world = World::Instance();
-    while (!world.quitRequested()) {
-        events_.PollEvents();
-        world.Frame(pacer.Now());
-        ApplyScreenSleepSetting();
-        if (window_.shown()) {
-            Present();
+#ifdef __EMSCRIPTEN__
+    // In the browser the page runs the frames at the display's rate.
+    BrowserPage::RunFrames([this, pacer] {
+        PlayFrame(pacer.Now());
+        if (World::Instance().quitRequested()) {
+            BrowserPage::StopFrames();
         }
+    });
+#else
+    while (!World::Instance().quitRequested()) {
+        PlayFrame(pacer.Now());
         pacer.WaitForNextFrame();
+    }
+#endif
+}
+
+void SdlBackend::PlayFrame(double now) {
+    events_.PollEvents();
+    World::Instance().Frame(now);
+    ApplyScreenSleepSetting();
+    if (window_.shown()) {
+        Present();
     }
 }
 
@@ -56,6 +73,9 @@ void SdlBackend::ApplyScreenSleepSetting() {
     } else {
         SDL_DisableScreenSaver();
     }
+#ifdef __EMSCRIPTEN__
+    BrowserPage::KeepScreenAwake(!wanted);
+#endif
 }
 
 void SdlBackend::Frame() {

@@ -57,6 +57,8 @@ class SdlBackend {
     uint64_t presentedFrames() const { return presentedFrames_; }
 
   private:
+    // One frame on the real clock at `now` seconds.
+    void PlayFrame(double now);
     void Present();
     // The game may keep the screen awake; the window follows its wish.
     void ApplyScreenSleepSetting();

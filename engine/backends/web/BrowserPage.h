@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+// The web page the browser build runs in (index.html and page.js beside this file): the browser
+// owns the frame loop, may keep the screen awake, and sends its back gesture as the back key.
+class BrowserPage {
+  public:
+    // From now on `frame` runs once per animation frame, until StopFrames(). Never returns: the
+    // caller's stack stays as it is while the browser drives the frames.
+    [[noreturn]] static void RunFrames(std::function<void()> frame);
+    static void StopFrames();
+    // Asks the browser to keep the screen on (a wake lock, where the browser grants one).
+    static void KeepScreenAwake(bool awake);
+};
+
+}  // namespace engine
