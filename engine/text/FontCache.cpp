@@ -22,6 +22,14 @@ FontCache::~FontCache() {
 }
 
 TTF_Font* FontCache::Get(const std::string& resourceName, int pixelSize) {
+    if (Resources::Root().native() != searchedRoot_) {
+        byResource_.clear();
+        searchedRoot_ = Resources::Root().native();
+    }
+    std::pair<std::string, int> resource{resourceName, pixelSize};
+    if (auto known = byResource_.find(resource); known != byResource_.end()) {
+        return known->second;
+    }
     auto path = Resources::Locate(resourceName);
     if (!path) {
         ReportOnce(resourceName, "Font '" + resourceName + "' not found");
@@ -29,11 +37,14 @@ TTF_Font* FontCache::Get(const std::string& resourceName, int pixelSize) {
     }
     std::pair<std::string, int> key{path->string(), pixelSize};
     auto cached = fonts_.find(key);
+    TTF_Font* font = nullptr;
     if (cached != fonts_.end()) {
-        return cached->second;
+        font = cached->second;
+    } else {
+        font = StartLibrary() ? Open(key.first, pixelSize) : nullptr;
+        fonts_.emplace(std::move(key), font);
     }
-    TTF_Font* font = StartLibrary() ? Open(key.first, pixelSize) : nullptr;
-    fonts_.emplace(std::move(key), font);
+    byResource_.emplace(std::move(resource), font);
     return font;
 }
 

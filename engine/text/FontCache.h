@@ -39,6 +39,10 @@ class FontCache {
 
     LibraryState library_ = LibraryState::NotStarted;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // none: that font cannot be opened
+    // By resource name, found below searchedRoot_: text is measured and drawn many times a
+    // frame, and finding a resource asks the file system.
+    std::map<std::pair<std::string, int>, TTF_Font*> byResource_;
+    std::string searchedRoot_;
     std::set<std::string> reported_;
 };
 

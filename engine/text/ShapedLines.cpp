@@ -83,6 +83,9 @@ class Shaper {
     }
 
     float Width(size_t begin, size_t end) const {
+        if (begin >= end) {
+            return 0.0f;
+        }
         float width = 0.0f;
         size_t pieceStart = begin;
         std::u32string piece;
