@@ -4,10 +4,34 @@
 #include <string_view>
 
 #include "engine/canvas/Canvas.h"
+#include "game/localisation/Localisation.h"
 #include "game/localisation/LocalisedUIText.h"
 #include "game/scenes/SettingTimeScale.h"
 
 namespace content {
+
+bool ReadsRightToLeft() {
+    // The store settles its language with its first lookup; a scene built before that reads in
+    // the language that lookup will choose.
+    if (!game::Localisation::IsLanguageLoaded()) {
+        game::Localisation::DetectLanguage();
+    }
+    return game::Localisation::CurrentLanguage == game::DeviceLanguage::Arabic;
+}
+
+engine::Vec2 InReadingDirection(engine::Vec2 leftToRight) {
+    return ReadsRightToLeft() ? engine::Vec2{-leftToRight.x, leftToRight.y} : leftToRight;
+}
+
+engine::Alignment InReadingDirection(engine::Alignment leftToRight) {
+    if (!ReadsRightToLeft()) {
+        return leftToRight;
+    }
+    // Left (0) and right (2) swap within the alignment's row; the centre stays.
+    int value = static_cast<int>(leftToRight);
+    int column = value % 3;
+    return static_cast<engine::Alignment>(value - column + (2 - column));
+}
 
 int SmallestFontFor(int fontSize) {
     return std::max(font::kFloor, fontSize * 3 / 5);

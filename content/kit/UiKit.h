@@ -88,6 +88,16 @@ engine::InputField* MakeInputField(engine::GameObject& parent, const std::string
 // component: a frozen panel's way out.
 void UnfreezeWhenPressed(engine::Button& button, game::SettingTimeScale& timeScale);
 
+// Rows that pair a text with a control follow the reading direction: text first, then the
+// control, from left to right, or from right to left in a right-to-left language. Asked while a
+// scene is built, in the language its texts will be shown in.
+bool ReadsRightToLeft();
+// A place in a row, given for left-to-right reading: as it is, or mirrored about the parent's
+// centre line when reading right to left.
+engine::Vec2 InReadingDirection(engine::Vec2 leftToRight);
+// A text's alignment in a row, given for left-to-right reading, likewise mirrored.
+engine::Alignment InReadingDirection(engine::Alignment leftToRight);
+
 // Lets every plain label below `root` whose object is named "...Text" show the translation of
 // its text: such labels hold localisation keys, while names a player typed live in labels
 // named otherwise.

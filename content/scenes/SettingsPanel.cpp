@@ -8,17 +8,27 @@ using engine::GameObject;
 using engine::Vec2;
 
 namespace {
-// A row of the settings panel: its key label on the left, its switch on the right.
+// A row of the settings panel reads from its key label to its switch: label on the left and
+// switch on the right, mirrored in a right-to-left language.
+constexpr float kRowLabelX = -150.0f;
+constexpr Vec2 kRowLabelSize{440.0f, 90.0f};
+constexpr float kSwitchX = 250.0f;
+constexpr Vec2 kSwitchSize{176.0f, 100.0f};
+
 void MakeSettingsRowLabel(GameObject& panel, const std::string& name, const std::string& key,
                           float y) {
-    MakeLabel(panel, name, key, {-150.0f, y}, {440.0f, 90.0f}, font::kHeading,
-              engine::Alignment::MiddleLeft);
+    MakeLabel(panel, name, key, InReadingDirection(Vec2{kRowLabelX, y}), kRowLabelSize,
+              font::kHeading, InReadingDirection(engine::Alignment::MiddleLeft));
+}
+
+Vec2 SwitchPlace(float y) {
+    return InReadingDirection(Vec2{kSwitchX, y});
 }
 
 // A switch drawn as the toggle pictures that a component flips by code.
 engine::Button* MakePictureSwitch(const Look& look, GameObject& panel, const std::string& name,
                                   float y) {
-    return MakeIconButton(look, panel, name, "toggle_on", {250.0f, y}, {176.0f, 100.0f});
+    return MakeIconButton(look, panel, name, "toggle_on", SwitchPlace(y), kSwitchSize);
 }
 
 // The row of the kind of bot: plain (off) or the stronger kind (on).
@@ -37,7 +47,7 @@ game::SmartBotsSwitch* MakeSmartBotsSwitch(const Look& look, GameObject& panel, 
 game::GameSpeedSwitch* MakeSpeedButton(const Look& look, GameObject& panel, float y) {
     MakeSettingsRowLabel(panel, "GameSpeedText", "Game speed", y);
     engine::Button* button = MakeIconButton(look, panel, "GameSpeedButton", kGreen.picture,
-                                            {240.0f, y}, {300.0f, 110.0f});
+                                            InReadingDirection(Vec2{240.0f, y}), {300.0f, 110.0f});
     auto* speed = button->gameObject().AddComponent<game::GameSpeedSwitch>();
     for (const char* key : {"Normal", "Fast", "Fastest"}) {
         engine::Label* label = MakeLabel(button->gameObject(), std::string("Speed") + key + "Text",
@@ -59,7 +69,7 @@ SettingsPanel BuildSettingsPanel(const Look& look) {
     MakeTitle(panel, "SettingsText", "Settings", {0.0f, 520.0f}, {640.0f, 110.0f});
 
     MakeSettingsRowLabel(panel, "MusicText", "Music", 320.0f);
-    settings.music = MakeToggle(panel, "MusicToggle", {250.0f, 320.0f}, {176.0f, 100.0f}, true);
+    settings.music = MakeToggle(panel, "MusicToggle", SwitchPlace(320.0f), kSwitchSize, true);
 
     MakeSettingsRowLabel(panel, "SoundEffectsText", "Sound effects", 160.0f);
     engine::Button* sound = MakePictureSwitch(look, panel, "SoundSwitch", 160.0f);

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameFixture.h"
+#include "content/profiles/Profiles.h"
+#include "content/scenes/MenuScene.h"
+#include "engine/canvas/Label.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/io/SettingsStore.h"
+#include "game/localisation/DeviceLanguageSource.h"
+
+namespace {
+
+using engine::GameObject;
+
+class ReadingDirectionTest : public testing_support::GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        content::RestoreAuthoredProfiles();
+        engine::SettingsStore::Instance().UseMemoryOnly();
+    }
+    void TearDown() override {
+        content::RestoreAuthoredProfiles();
+        GameFixture::TearDown();
+    }
+
+    GameObject& SettingsPanelIn(game::DeviceLanguage language) {
+        game::DeviceLanguageSource::SetOverride(language);
+        engine::SceneManager& scenes = engine::SceneManager::Get();
+        scenes.AddToBuildList("Menu", content::BuildMenuScene);
+        scenes.AddToBuildList("Game", [](engine::Scene&) {});
+        engine::SceneManager::LoadScene("Menu");
+        Frame();
+        return *engine::World::Instance().Find("SettingsPanel", true)->FindChild("Panel");
+    }
+};
+
+TEST_F(ReadingDirectionTest, SettingsRowsReadFromTheirTextToTheirSwitchMirroredInArabic) {
+    struct Case {
+        game::DeviceLanguage language;
+        bool rightToLeft;
+    };
+    const Case cases[] = {{game::DeviceLanguage::English, false},
+                          {game::DeviceLanguage::Arabic, true},
+                          {game::DeviceLanguage::German, false}};
+    struct Row {
+        const char* text;
+        const char* control;
+    };
+    const Row rows[] = {{"MusicText", "MusicToggle"},
+                        {"SoundEffectsText", "SoundSwitch"},
+                        {"CommentaryText", "CommentarySwitch"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(game::ToString(c.language));
+        TearDown();
+        SetUp();
+        GameObject& panel = SettingsPanelIn(c.language);
+        for (const Row& row : rows) {
+            GameObject& text = *panel.FindChild(row.text);
+            GameObject& control = *panel.FindChild(row.control);
+            float textX = text.transform().position().x;
+            float controlX = control.transform().position().x;
+            EXPECT_EQ(textX > controlX, c.rightToLeft) << row.text;
+            EXPECT_NEAR(text.transform().position().y, control.transform().position().y, 0.5f);
+            EXPECT_EQ(
+                text.GetComponent<engine::Label>()->alignment,
+                c.rightToLeft ? engine::Alignment::MiddleRight : engine::Alignment::MiddleLeft)
+                << row.text;
+        }
+    }
+}
+
+}  // namespace
