@@ -21,8 +21,9 @@ constexpr Vec2 kPageSize{900.0f, 1300.0f};
 constexpr Vec2 kArtPosition{0.0f, 270.0f};
 constexpr Vec2 kTextPosition{0.0f, -220.0f};
 constexpr Vec2 kTextSize{820.0f, 440.0f};
+constexpr float kHeadingHeight = 90.0f;
 constexpr float kDotsY = -500.0f;
-constexpr float kDotSpacing = 48.0f;
+constexpr float kDotSpacing = 44.0f;
 constexpr Vec2 kDotSize{32.0f, 32.0f};
 constexpr float kFlipButtonsY = -590.0f;
 constexpr Vec2 kFlipButtonSize{140.0f, 140.0f};
@@ -34,21 +35,48 @@ struct Picture {
     Vec2 size;
 };
 
-// What each page shows above its text.
-const std::vector<std::vector<Picture>> kPageArt = {
-    {{"logo_homeward", {0, 0}, {770, 280}}},
-    {{"seat_panel_red", {0, 0}, {650, 300}}},
-    {{"icon_dice", {0, 0}, {260, 260}}},
-    {{"token_red", {-150, 0}, {200, 200}}, {"dice_6", {150, 0}, {220, 220}}},
-    {{"highlight_ring", {0, 0}, {320, 320}}, {"token_red", {0, 0}, {200, 200}}},
-    {{"comment_stripe", {0, 0}, {800, 112}}},
-    {{"token_red", {-120, 0}, {200, 200}}, {"token_blue", {120, 0}, {200, 200}}},
-    {{"star", {-150, 0}, {200, 200}},
-     {"token_green", {120, 20}, {170, 170}},
-     {"token_green", {170, -20}, {170, 170}}},
-    {{"board", {0, 0}, {400, 400}}},
-    {{"crown", {0, 0}, {375, 300}}},
+// A page: the art above its text, and a heading above the text on the rules pages.
+struct PageContent {
+    std::vector<Picture> art;
+    std::string heading;  // a key, or empty
+    std::string text;     // a key
 };
+
+// The tour of one turn, then the rules of the game.
+const std::vector<PageContent> kPages = {
+    {{{"logo_homeward", {0, 0}, {770, 280}}}, {}, "tutorial.1"},
+    {{{"seat_panel_red", {0, 0}, {650, 300}}}, {}, "tutorial.2"},
+    {{{"icon_dice", {0, 0}, {260, 260}}}, {}, "tutorial.3"},
+    {{{"token_red", {-150, 0}, {200, 200}}, {"dice_6", {150, 0}, {220, 220}}}, {}, "tutorial.4"},
+    {{{"highlight_ring", {0, 0}, {320, 320}}, {"token_red", {0, 0}, {200, 200}}}, {}, "tutorial.5"},
+    {{{"comment_stripe", {0, 0}, {800, 112}}}, {}, "tutorial.6"},
+    {{{"token_red", {-120, 0}, {200, 200}}, {"token_blue", {120, 0}, {200, 200}}},
+     {},
+     "tutorial.7"},
+    {{{"star", {-150, 0}, {200, 200}},
+      {"token_green", {120, 20}, {170, 170}},
+      {"token_green", {170, -20}, {170, 170}}},
+     {},
+     "tutorial.8"},
+    {{{"board", {0, 0}, {400, 400}}}, {}, "tutorial.9"},
+    {{{"crown", {0, 0}, {375, 300}}}, {}, "tutorial.10"},
+    {{{"board", {0, 0}, {300, 300}}}, "help.1.title", "help.1.text"},
+    {{{"token_red", {-150, 0}, {180, 180}}, {"dice_6", {150, 0}, {200, 200}}},
+     "help.2.title",
+     "help.2.text"},
+    {{{"token_yellow", {0, 0}, {200, 200}}}, "help.3.title", "help.3.text"},
+    {{{"star", {0, 0}, {220, 220}}}, "help.4.title", "help.4.text"},
+    {{{"token_blue", {-150, 0}, {180, 180}},
+      {"token_green", {120, 20}, {160, 160}},
+      {"token_green", {170, -20}, {160, 160}}},
+     "help.5.title",
+     "help.5.text"},
+    {{{"dice_6", {-150, 0}, {200, 200}}, {"crown", {150, 0}, {250, 200}}},
+     "help.6.title",
+     "help.6.text"},
+};
+// The first page of the rules, which the first page's Rules button opens.
+constexpr int kFirstRulesPage = 10;
 
 void MakeArt(GameObject& page, const std::vector<Picture>& art) {
     for (const Picture& picture : art) {
@@ -57,10 +85,22 @@ void MakeArt(GameObject& page, const std::vector<Picture>& art) {
     }
 }
 
-void MakeText(GameObject& page, int number) {
-    engine::Label* text =
-        MakeLabel(page, "Text", "tutorial." + std::to_string(number), kTextPosition, kTextSize,
-                  font::kButton, engine::Alignment::UpperCenter);
+void MakeText(GameObject& page, const PageContent& content) {
+    Vec2 textPosition = kTextPosition;
+    Vec2 textSize = kTextSize;
+    if (!content.heading.empty()) {
+        engine::Label* heading =
+            MakeLabel(page, "Heading", content.heading,
+                      kTextPosition + Vec2{0.0f, kTextSize.y * 0.5f - kHeadingHeight * 0.5f},
+                      {kTextSize.x, kHeadingHeight}, font::kHeading);
+        heading->fontStyle = engine::FontStyle::Bold;
+        heading->gameObject().AddComponent<game::LocalisedUIText>();
+        textPosition.y -= kHeadingHeight * 0.5f;
+        textSize.y -= kHeadingHeight;
+    }
+    engine::Label* text = MakeLabel(page, "Text", content.text, textPosition, textSize,
+                                    content.heading.empty() ? font::kButton : font::kBody,
+                                    engine::Alignment::UpperCenter);
     text->gameObject().AddComponent<game::LocalisedUIText>();
 }
 
@@ -84,6 +124,18 @@ void MakeFlipButton(GameObject& page, const char* name, const char* picture, flo
         });
 }
 
+// On the first page: straight to the rules, for a player who knows how a turn goes.
+void MakeRulesButton(GameObject& page, engine::Ref<game::FlippingPages> pages) {
+    engine::Button* button = MakeButton(page, "RulesButton", "button_green", {0.0f, kFlipButtonsY},
+                                        kFinishButtonSize, "Rules");
+    button->onClick.AddAuthoredListener([pages] {
+        if (pages) {
+            pages->OpenPage(kFirstRulesPage);
+        }
+    });
+    button->gameObject().FindChild("Text")->AddComponent<game::LocalisedUIText>();
+}
+
 void MakeCloseButton(GameObject& parent, const char* name, const char* picture, Vec2 position,
                      Vec2 size, const std::string& text,
                      engine::Ref<game::OpeningAndClosingTutorial> tutorial) {
@@ -100,14 +152,18 @@ void MakeCloseButton(GameObject& parent, const char* name, const char* picture, 
 
 GameObject* MakePage(GameObject& window, int index, game::FlippingPages& pages,
                      game::OpeningAndClosingTutorial& tutorial) {
-    int count = static_cast<int>(kPageArt.size());
+    int count = static_cast<int>(kPages.size());
+    const PageContent& content = kPages[static_cast<size_t>(index)];
     GameObject* page =
         MakeRect(window, "Page " + std::to_string(index + 1), {0.0f, -60.0f}, kPageSize);
-    MakeArt(*page, kPageArt[static_cast<size_t>(index)]);
-    MakeText(*page, index + 1);
+    MakeArt(*page, content.art);
+    MakeText(*page, content);
     MakePageDots(*page, index, count);
     if (index > 0) {
         MakeFlipButton(*page, "PreviousButton", "icon_previous", -330.0f, &pages, index - 1);
+    }
+    if (index == 0) {
+        MakeRulesButton(*page, &pages);
     }
     if (index + 1 < count) {
         MakeFlipButton(*page, "NextButton", "icon_next", 330.0f, &pages, index + 1);
@@ -141,7 +197,7 @@ void BuildTutorialScene(engine::Scene&) {
     tutorial->ObjectsWhichWillBeDeletedWhenUnloadingTutorial = {canvas};
     GameObject* window = MakeWindow(*canvas, *tutorial);
     auto* pages = window->AddComponent<game::FlippingPages>();
-    for (int index = 0; index < static_cast<int>(kPageArt.size()); ++index) {
+    for (int index = 0; index < static_cast<int>(kPages.size()); ++index) {
         pages->Pages.push_back(MakePage(*window, index, *pages, *tutorial));
     }
 }

@@ -129,13 +129,23 @@ TEST_F(StartupScenesTest, TheTutorialPagesShowTheirTextsAndCloseAgain) {
     Frame();
     auto* pages = engine::FindObjectOfType<game::FlippingPages>();
     ASSERT_NE(pages, nullptr);
-    ASSERT_EQ(pages->Pages.size(), 10u);
+    // The tour of a turn in ten pages, then the six pages of rules.
+    constexpr size_t kTourPages = 10;
+    ASSERT_EQ(pages->Pages.size(), kTourPages + 6);
     EXPECT_EQ(Text("Title"), Localisation::GetString("tutorial.title"));
+    auto shown = [&](size_t page, const char* part) {
+        return pages->Pages[page]->FindChild(part)->GetComponent<engine::Label>()->text();
+    };
     for (size_t page = 0; page < pages->Pages.size(); ++page) {
         ASSERT_TRUE(pages->Pages[page]->activeSelf()) << "page " << page + 1;
-        std::string key = "tutorial." + std::to_string(page + 1);
-        EXPECT_EQ(pages->Pages[page]->FindChild("Text")->GetComponent<engine::Label>()->text(),
-                  Localisation::GetString(key));
+        if (page < kTourPages) {
+            EXPECT_EQ(shown(page, "Text"),
+                      Localisation::GetString("tutorial." + std::to_string(page + 1)));
+        } else {
+            std::string rule = "help." + std::to_string(page - kTourPages + 1);
+            EXPECT_EQ(shown(page, "Heading"), Localisation::GetString(rule + ".title"));
+            EXPECT_EQ(shown(page, "Text"), Localisation::GetString(rule + ".text"));
+        }
         if (GameObject* next = pages->Pages[page]->FindChild("NextButton")) {
             engine::Input::TapObject(*next);
             Frame();
@@ -147,6 +157,18 @@ TEST_F(StartupScenesTest, TheTutorialPagesShowTheirTextsAndCloseAgain) {
     Frame();
     EXPECT_EQ(SceneManager::Get().FindLoaded("Tutorial"), nullptr);
     EXPECT_TRUE(engine::Find("MenuCanvas")->GetComponent<engine::Canvas>()->enabled());
+}
+
+TEST_F(StartupScenesTest, TheTutorialsFirstPageLeadsStraightToTheRules) {
+    Open("Tutorial");
+    auto* pages = engine::FindObjectOfType<game::FlippingPages>();
+    engine::Input::TapObject(*pages->Pages.front()->FindChild("RulesButton"));
+    Frame();
+    Frame();  // the page's texts are translated on its first frame
+    EXPECT_FALSE(pages->Pages.front()->activeSelf());
+    EXPECT_EQ(pages->Pages[10]->FindChild("Heading")->GetComponent<engine::Label>()->text(),
+              Localisation::GetString("help.1.title"));
+    EXPECT_TRUE(pages->Pages[10]->activeSelf());
 }
 
 TEST_F(StartupScenesTest, EveryTutorialTextFitsItsPageInEveryShippedLanguage) {
