@@ -188,9 +188,9 @@ TEST_F(StartupScenesTest, EveryTutorialTextFitsItsPageInEveryShippedLanguage) {
                 std::string(ToString(language)) + " page " + std::to_string(page + 1);
             const engine::Label& text =
                 *pages->Pages[page]->FindChild("Text")->GetComponent<engine::Label>();
-            EXPECT_LE(static_cast<float>(text.lines().size()) * text.lineHeight(),
-                      text.rectTransform().Size().y)
-                << what;
+            engine::LabelFit fit = text.fit();
+            EXPECT_TRUE(fit.fits) << what << ": needs " << fit.needed.x << " x " << fit.needed.y
+                                  << ", has " << fit.available.x << " x " << fit.available.y;
             EXPECT_EQ(text.lines().front().rightToLeft, language == DeviceLanguage::Arabic) << what;
         }
     }
