@@ -52,7 +52,8 @@ TEST_F(ReadingDirectionTest, SettingsRowsReadFromTheirTextToTheirSwitchMirroredI
     };
     const Row rows[] = {{"MusicText", "MusicToggle"},
                         {"SoundEffectsText", "SoundSwitch"},
-                        {"CommentaryText", "CommentarySwitch"}};
+                        {"CommentaryText", "CommentarySwitch"},
+                        {"GameSpeedText", "GameSpeedButton"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(game::ToString(c.language));
         TearDown();
