@@ -53,6 +53,7 @@ TEST_F(ReadingDirectionTest, SettingsRowsReadFromTheirTextToTheirSwitchMirroredI
     const Row rows[] = {{"MusicText", "MusicToggle"},
                         {"SoundEffectsText", "SoundSwitch"},
                         {"CommentaryText", "CommentarySwitch"},
+                        {"SmartBotsText", "SmartBotsSwitch"},
                         {"GameSpeedText", "GameSpeedButton"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(game::ToString(c.language));
