@@ -30,7 +30,19 @@ SDL_Rect CanvasArea(const ScreenMapping& mapping) {
 }
 }  // namespace
 
-void DrawListPainter::Paint(const std::vector<DrawItem>& items, Vec2 targetSize) {
+DrawListPainter::DrawListPainter(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      quads_(renderer),
+      pictures_(renderer),
+      labels_(renderer, quads_),
+      turned_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void DrawListPainter::Paint(const std::vector<DrawItem>& items, Vec2 targetSize, bool still) {
+    turnedThisFrame_.clear();
+    still_ = still;
     ScreenMapping mapping = ScreenMapping::ForWindow(targetSize.x, targetSize.y);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kStripeColor.r, kStripeColor.g, kStripeColor.b,
@@ -38,7 +50,8 @@ void DrawListPainter::Paint(const std::vector<DrawItem>& items, Vec2 targetSize)
     SDL_RenderClear(renderer_);
     SDL_Rect canvas = CanvasArea(mapping);
     SDL_RenderSetClipRect(renderer_, &canvas);
-    for (const DrawItem& item : items) {
+    for (size_t at = FirstVisible(items, mapping, canvas); at < items.size(); ++at) {
+        const DrawItem& item = items[at];
         if (item.kind == DrawKind::Label) {
             labels_.Draw(item, mapping);
         } else {
@@ -48,20 +61,69 @@ void DrawListPainter::Paint(const std::vector<DrawItem>& items, Vec2 targetSize)
     SDL_RenderSetClipRect(renderer_, nullptr);
     pictures_.EndFrame();
     labels_.EndFrame();
+    turned_.EndFrame();
+}
+
+size_t DrawListPainter::FirstVisible(const std::vector<DrawItem>& items,
+                                     const ScreenMapping& mapping, const SDL_Rect& canvas) {
+    for (size_t at = items.size(); at-- > 0;) {
+        const DrawItem& item = items[at];
+        if (item.kind != DrawKind::Image || item.sprite.empty() || item.color.Clamped().a < 1.0f) {
+            continue;
+        }
+        Rect area = item.preserveAspect ? Fitted(item.rect, item.spriteSize) : item.rect;
+        PixelQuad quad = PixelQuad::Of(item.transform, area, mapping);
+        const SDL_FPoint* c = quad.corners;
+        // Upright, not mirrored, and over the whole canvas: top-left above and left of it, the
+        // bottom-right below and right of it.
+        bool upright = c[1].y == c[2].y && c[0].y == c[3].y && c[1].x == c[0].x &&
+                       c[2].x == c[3].x && c[1].x < c[2].x && c[1].y < c[0].y;
+        bool covers = upright && c[1].x <= static_cast<float>(canvas.x) &&
+                      c[1].y <= static_cast<float>(canvas.y) &&
+                      c[3].x >= static_cast<float>(canvas.x + canvas.w) &&
+                      c[3].y >= static_cast<float>(canvas.y + canvas.h);
+        Vec2 pixelSize =
+            Vec2::Scale(area.Size(), PixelQuad::PixelsPerUnit(item.transform, mapping));
+        if (covers && pictures_.IsOpaque(item.sprite, item.spriteSize, pixelSize)) {
+            return at;
+        }
+    }
+    return 0;
 }
 
 void DrawListPainter::PaintPicture(const DrawItem& item, const ScreenMapping& mapping) {
     Rect area = item.preserveAspect ? Fitted(item.rect, item.spriteSize) : item.rect;
+    PixelQuad quad = PixelQuad::Of(item.transform, area, mapping);
     SDL_Texture* texture = nullptr;
     if (!item.sprite.empty()) {
         Vec2 pixelsPerUnit = PixelQuad::PixelsPerUnit(item.transform, mapping);
-        texture =
-            pictures_.Get(item.sprite, item.spriteSize, Vec2::Scale(area.Size(), pixelsPerUnit));
+        Vec2 pixelSize = Vec2::Scale(area.Size(), pixelsPerUnit);
+        if (PaintTurned(item, quad, pixelSize)) {
+            return;
+        }
+        texture = pictures_.Get(item.sprite, item.spriteSize, pixelSize);
         if (texture == nullptr) {
             return;  // an unreadable picture draws nothing rather than a coloured block
         }
     }
-    quads_.Draw(PixelQuad::Of(item.transform, area, mapping), texture, item.color);
+    quads_.Draw(quad, texture, item.color);
+}
+
+bool DrawListPainter::PaintTurned(const DrawItem& item, const PixelQuad& quad, Vec2 pixelSize) {
+    // Upright (or turned by a whole quarter) a picture is a plain copy the renderer does well.
+    const SDL_FPoint* corner = quad.corners;
+    float acrossX = corner[2].x - corner[1].x, acrossY = corner[2].y - corner[1].y;
+    bool upright = std::abs(acrossY) < 1e-3f || std::abs(acrossX) < 1e-3f;
+    if (!software_ || upright) {
+        return false;
+    }
+    const SDL_Surface* pixels = pictures_.Pixels(item.sprite, item.spriteSize, pixelSize);
+    if (pixels == nullptr) {
+        return false;
+    }
+    int occurrence = turnedThisFrame_[item.sprite]++;
+    return turned_.Draw(item.sprite + "#" + std::to_string(occurrence), *pixels, quad, item.color,
+                        still_);
 }
 
 }  // namespace engine

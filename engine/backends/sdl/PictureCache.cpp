@@ -25,25 +25,75 @@ int StepFor(float scale) {
 float ScaleOfStep(int step) {
     return std::exp2(static_cast<float>(step) / kStepsPerDoubling);
 }
+
+bool AllOpaque(SDL_Surface& picture) {
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) {
+        return false;
+    }
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            if (row[x * 4 + 3] != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 }  // namespace
 
-SDL_Texture* PictureCache::Get(const std::string& name, Vec2 nativeSize, Vec2 pixelSize) {
+std::optional<std::pair<PictureCache::Key, int>> PictureCache::KeyFor(const std::string& name,
+                                                                      Vec2 nativeSize,
+                                                                      Vec2 pixelSize) const {
     if (unreadable_.count(name) != 0 || nativeSize.x <= 0.0f || nativeSize.y <= 0.0f) {
-        return nullptr;
+        return std::nullopt;
     }
     float largest = std::max(nativeSize.x, nativeSize.y);
     float scale = std::max(pixelSize.x / nativeSize.x, pixelSize.y / nativeSize.y);
     scale = std::clamp(scale, 1.0f / largest, kLargestSide / largest);
-    Key key{name, StepFor(scale)};
-    if (TexturePtr* cached = textures_.Find(key)) {
-        return cached->get();
+    int step = StepFor(scale);
+    int width = std::max(1, static_cast<int>(std::ceil(nativeSize.x * ScaleOfStep(step))));
+    return std::make_pair(Key{name, step}, width);
+}
+
+SDL_Texture* PictureCache::Get(const std::string& name, Vec2 nativeSize, Vec2 pixelSize) {
+    auto key = KeyFor(name, nativeSize, pixelSize);
+    if (!key) {
+        return nullptr;
     }
-    int width = std::max(1, static_cast<int>(std::ceil(nativeSize.x * ScaleOfStep(key.second))));
-    SDL_Texture* texture = Create(name, width);
+    if (Texture* cached = textures_.Find(key->first)) {
+        return cached->texture.get();
+    }
+    bool opaque = false;
+    SDL_Texture* texture = Create(name, key->second, opaque);
     if (texture == nullptr) {
         return nullptr;
     }
-    return textures_.Add(std::move(key), TexturePtr(texture)).get();
+    return textures_.Add(std::move(key->first), Texture{TexturePtr(texture), opaque}).texture.get();
+}
+
+bool PictureCache::IsOpaque(const std::string& name, Vec2 nativeSize, Vec2 pixelSize) {
+    if (Get(name, nativeSize, pixelSize) == nullptr) {
+        return false;
+    }
+    return textures_.Find(KeyFor(name, nativeSize, pixelSize)->first)->opaque;
+}
+
+const SDL_Surface* PictureCache::Pixels(const std::string& name, Vec2 nativeSize, Vec2 pixelSize) {
+    auto key = KeyFor(name, nativeSize, pixelSize);
+    if (!key) {
+        return nullptr;
+    }
+    if (SurfacePtr* cached = pixels_.Find(key->first)) {
+        return cached->get();
+    }
+    SurfacePtr picture = Rasterise(name, key->second);
+    if (!picture) {
+        return nullptr;
+    }
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    return rgba ? pixels_.Add(std::move(key->first), std::move(rgba)).get() : nullptr;
 }
 
 SurfacePtr PictureCache::Rasterise(const std::string& name, int width) {
@@ -69,8 +119,9 @@ SurfacePtr PictureCache::Rasterise(const std::string& name, int width) {
     });
 }
 
-SDL_Texture* PictureCache::Create(const std::string& name, int width) {
+SDL_Texture* PictureCache::Create(const std::string& name, int width, bool& opaque) {
     SurfacePtr surface = Rasterise(name, width);
+    opaque = surface && AllOpaque(*surface);
     SDL_Texture* texture =
         surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr;
     if (texture == nullptr) {

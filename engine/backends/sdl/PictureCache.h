@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -24,21 +25,38 @@ class PictureCache {
     // The picture for drawing at least `pixelSize` large; none when it cannot be read (logged
     // once per picture).
     SDL_Texture* Get(const std::string& name, Vec2 nativeSize, Vec2 pixelSize);
+    // The pixels (RGBA32) of the picture Get gives for the same sizes, kept from the first ask;
+    // none when it cannot be read.
+    const SDL_Surface* Pixels(const std::string& name, Vec2 nativeSize, Vec2 pixelSize);
+    // Whether the texture Get gives for the same sizes has no pixel that lets anything through.
+    bool IsOpaque(const std::string& name, Vec2 nativeSize, Vec2 pixelSize);
     // The picture rasterised `width` pixels wide (height keeps its proportions); none when it
     // cannot be read.
     static SurfacePtr Rasterise(const std::string& name, int width);
 
     // Counts a drawn frame and releases what has not been drawn for a while.
-    void EndFrame() { textures_.EndFrame(); }
+    void EndFrame() {
+        textures_.EndFrame();
+        pixels_.EndFrame();
+    }
     size_t textureCount() const { return textures_.size(); }
 
   private:
     using Key = std::pair<std::string, int>;  // picture name, size step
 
-    SDL_Texture* Create(const std::string& name, int width);
+    // The key for drawing at least `pixelSize` large, and the width of that step; none when the
+    // picture is known to be unreadable or has no size.
+    std::optional<std::pair<Key, int>> KeyFor(const std::string& name, Vec2 nativeSize,
+                                              Vec2 pixelSize) const;
+    SDL_Texture* Create(const std::string& name, int width, bool& opaque);
 
     SDL_Renderer* renderer_;
-    RecentlyUsedCache<Key, TexturePtr> textures_;
+    struct Texture {
+        TexturePtr texture;
+        bool opaque = false;
+    };
+    RecentlyUsedCache<Key, Texture> textures_;
+    RecentlyUsedCache<Key, SurfacePtr> pixels_;
     std::set<std::string> unreadable_;
 };
 

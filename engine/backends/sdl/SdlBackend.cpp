@@ -119,7 +119,7 @@ SurfacePtr SdlBackend::Capture() {
     if (!target || !surface || SDL_SetRenderTarget(renderer, target.get()) != 0) {
         throw SdlError("Cannot prepare a screenshot");
     }
-    painter_.Paint(CollectDrawList(), size);
+    painter_.Paint(CollectDrawList(), size, true);
     int read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
                                     surface->pitch);
     SDL_SetRenderTarget(renderer, nullptr);

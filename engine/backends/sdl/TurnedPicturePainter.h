@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/backends/sdl/PixelQuad.h"
+#include "engine/backends/sdl/RecentlyUsedCache.h"
+#include "engine/backends/sdl/SdlHandles.h"
+#include "engine/canvas/Color.h"
+
+namespace engine {
+
+// Draws turned pictures for a software renderer. Its own turn makes a turned copy of the whole
+// texture on every draw (some 50 Mpix/s); here the copy is made at the size the picture is drawn,
+// only over the target's visible part, and kept while the picture stands still. A picture on the
+// move is sampled nearest; once it stands still for a frame its copy is redone smoothly.
+class TurnedPicturePainter {
+  public:
+    explicit TurnedPicturePainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // Fills the quad with `picture` (straight alpha, RGBA32) tinted by `color`, within the
+    // renderer's clip. `key` tells the pictures of one frame apart from one another and stays the
+    // same for the same picture from frame to frame. False when it cannot draw, so the caller
+    // draws it instead.
+    // `still` asks for the smooth copy at once (a picture taken of the screen).
+    bool Draw(const std::string& key, const SDL_Surface& picture, const PixelQuad& quad,
+              Color color, bool still);
+    void EndFrame() { copies_.EndFrame(); }
+    size_t copyCount() const { return copies_.size(); }
+
+  private:
+    struct Copy {
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+        SDL_Rect area{};
+        PixelQuad quad{};
+        const SDL_Surface* picture = nullptr;
+        bool smooth = false;
+    };
+
+    bool Fill(Copy& copy, const SDL_Surface& picture, const PixelQuad& quad, bool smooth);
+
+    SDL_Renderer* renderer_;
+    RecentlyUsedCache<std::string, Copy> copies_;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "OffscreenFixture.h"
+
+using engine::Color;
+using engine::Vec2;
+using testing_support::Rgba;
+
+namespace {
+
+const Vec2 kCentre{540, 960};
+const Rgba kWhite{255, 255, 255, 255};
+const Rgba kRed{255, 0, 0, 255};
+
+class TurnedAndCoveredDrawingTest : public testing_support::OffscreenFixture {};
+
+// A turned copy is kept between frames; a new angle must be drawn at the new angle.
+TEST_F(TurnedAndCoveredDrawingTest, ATurnedPictureFollowsEveryNewAngle) {
+    Picture("Ground", kCentre, {1080, 1920}, "", Color{1, 0, 0, 1});
+    auto* bar = Picture("Bar", kCentre, {600, 100}, "white");
+    for (float degrees : {30.0f, 30.0f, 120.0f, 200.0f}) {
+        bar->transform().localRotation = degrees;
+        Frame();
+        backend().DrawNow();
+        Capture();
+        float radians = degrees * 3.14159265f / 180.0f;
+        Vec2 along{std::cos(radians) * 250, std::sin(radians) * 250};
+        Vec2 across{-std::sin(radians) * 150, std::cos(radians) * 150};
+        EXPECT_TRUE(Near(PixelAt(kCentre + along), kWhite)) << degrees;
+        EXPECT_TRUE(Near(PixelAt(kCentre - along), kWhite)) << degrees;
+        EXPECT_TRUE(Near(PixelAt(kCentre + across), kRed)) << degrees;
+        EXPECT_TRUE(Near(PixelAt(kCentre - across), kRed)) << degrees;
+    }
+}
+
+// What a full-canvas opaque picture covers need not be drawn; anything else must still show.
+TEST_F(TurnedAndCoveredDrawingTest, OnlyAnOpaqueUprightPictureOverTheWholeCanvasHidesWhatIsBelow) {
+    struct Case {
+        const char* name;
+        const char* picture;
+        Color tint;
+        Vec2 size;
+        float degrees;
+        Rgba expected;  // in the middle of the canvas
+    };
+    const Case cases[] = {
+        {"opaque over everything", "white", Color::White(), {1080, 1920}, 0.0f, kWhite},
+        {"half transparent picture",
+         "blue_half",
+         Color::White(),
+         {1080, 1920},
+         0.0f,
+         Rgba{128, 0, 127, 255}},
+        {"opaque picture tinted half transparent",
+         "white",
+         Color{1, 1, 1, 0.5f},
+         {1080, 1920},
+         0.0f,
+         Rgba{255, 128, 128, 255}},
+        {"opaque but turned", "white", Color::White(), {1080, 1920}, 30.0f, kWhite},
+    };
+    for (const Case& current : cases) {
+        auto* below = Picture("Below", kCentre, {1080, 1920}, "", Color{1, 0, 0, 1});
+        auto* cover = Picture("Cover", kCentre, current.size, current.picture, current.tint);
+        cover->transform().localRotation = current.degrees;
+        Frame();
+        Capture();
+        EXPECT_TRUE(Near(PixelAt(kCentre), current.expected)) << current.name;
+        // Where a turned cover leaves the corner free, what is below shows.
+        Rgba corner = PixelAt({10, 10});
+        EXPECT_TRUE(Near(corner, current.degrees != 0.0f ? kRed : current.expected))
+            << current.name;
+        engine::World::Instance().DestroyImmediate(cover);
+        engine::World::Instance().DestroyImmediate(below);
+    }
+}
+
+}  // namespace
