@@ -9,6 +9,8 @@ using engine::GameObject;
 using engine::Vec2;
 
 namespace {
+// The size the help block picture is drawn at, so that its corners are not stretched.
+constexpr Vec2 kBlockSize{760.0f, 220.0f};
 constexpr engine::Color kHelpDimmer{0.0f, 0.0f, 0.0f, 0.3f};
 
 // Help pages: each page dims the screen lightly, holds its help blocks under "HelpBlocks" and
@@ -18,24 +20,24 @@ struct HelpBlockPlacement {
     const char* name;
     const char* key;
     Vec2 position;
-    Vec2 size;
-    bool pointsDown;  // else up
+    bool pointsDown;        // else up
+    float pointerX = 0.0f;  // from the box's centre, towards the element explained
 };
 
 void BuildHelpBlock(GameObject& blocks, const HelpBlockPlacement& placement) {
     engine::Image* box =
-        MakeImage(blocks, placement.name, "help_bubble", placement.position, placement.size);
+        MakeImage(blocks, placement.name, "help_bubble_wide", placement.position, kBlockSize);
     box->raycastTarget = false;
-    engine::Image* pointer =
-        MakeImage(box->gameObject(), "Pointer", "help_pointer_up",
-                  {0.0f, (placement.size.y * 0.5f + 24.0f) * (placement.pointsDown ? -1.0f : 1.0f)},
-                  {80.0f, 60.0f});
+    engine::Image* pointer = MakeImage(
+        box->gameObject(), "Pointer", "help_pointer_up",
+        {placement.pointerX, (kBlockSize.y * 0.5f + 24.0f) * (placement.pointsDown ? -1.0f : 1.0f)},
+        {80.0f, 60.0f});
     pointer->raycastTarget = false;
     if (placement.pointsDown) {
         pointer->transform().localRotation = 180.0f;
     }
     MakeLabel(box->gameObject(), std::string(placement.name) + "Text", placement.key, {},
-              placement.size - Vec2{80.0f, 60.0f}, font::kSmall);
+              kBlockSize - Vec2{80.0f, 60.0f}, font::kSmall);
 }
 
 HelpPages BuildHelpPages(const Look& look, const std::string& name,
@@ -89,18 +91,17 @@ HelpPages BuildHelpPages(const Look& look, const std::string& name,
 HelpPages BuildSelectionHelp(const Look& look) {
     return BuildHelpPages(
         look, "SelectionHelp",
-        {{{"SeatHelpBlock", "help.selection.seat", {0.0f, 150.0f}, {760.0f, 240.0f}, false},
-          {"RemoveHelpBlock", "help.selection.remove", {80.0f, -520.0f}, {760.0f, 240.0f}, false}},
-         {{"StartHelpBlock", "help.selection.start", {0.0f, -560.0f}, {760.0f, 240.0f}, true}}});
+        {{{"SeatHelpBlock", "help.selection.seat", {0.0f, 150.0f}, false},
+          {"RemoveHelpBlock", "help.selection.remove", {80.0f, -520.0f}, false, 160.0f}},
+         {{"StartHelpBlock", "help.selection.start", {0.0f, -560.0f}, true}}});
 }
 
 HelpPages BuildEditorHelp(const Look& look) {
-    return BuildHelpPages(
-        look, "EditorHelp",
-        {{{"AvatarHelpBlock", "help.editor.avatar", {0.0f, 150.0f}, {760.0f, 200.0f}, false},
-          {"NameHelpBlock", "help.editor.name", {0.0f, -160.0f}, {760.0f, 200.0f}, false}},
-         {{"TypeHelpBlock", "help.editor.type", {0.0f, -30.0f}, {760.0f, 200.0f}, true},
-          {"SaveHelpBlock", "help.editor.save", {0.0f, -390.0f}, {760.0f, 200.0f}, true}}});
+    return BuildHelpPages(look, "EditorHelp",
+                          {{{"AvatarHelpBlock", "help.editor.avatar", {0.0f, 150.0f}, false},
+                            {"NameHelpBlock", "help.editor.name", {0.0f, -160.0f}, false}},
+                           {{"TypeHelpBlock", "help.editor.type", {0.0f, -30.0f}, true},
+                            {"SaveHelpBlock", "help.editor.save", {0.0f, -390.0f}, true}}});
 }
 
 }  // namespace content
