@@ -39,16 +39,17 @@ engine::Button* MakeTextButton(const Look& look, GameObject& parent, const std::
     // its authored place, which puts it in the middle of the face.
     int pressDepth = static_cast<int>(size.y * 10.0f / 128.0f);
     float iconWidth = icon.empty() ? 0.0f : size.y * 0.55f;
-    engine::Label* label = MakeLabel(object, name + "Text", key,
-                                     {iconWidth * 0.5f, -static_cast<float>(pressDepth) * 0.5f},
-                                     {size.x - iconWidth - 60.0f, size.y * 0.6f}, font::kButton,
-                                     engine::Alignment::MiddleCenter, palette::kOnButton);
+    engine::Label* label = MakeLabel(
+        object, name + "Text", key,
+        InReadingDirection(Vec2{iconWidth * 0.5f, -static_cast<float>(pressDepth) * 0.5f}),
+        {size.x - iconWidth - 60.0f, size.y * 0.6f}, font::kButton, engine::Alignment::MiddleCenter,
+        palette::kOnButton);
     label->fontStyle = engine::FontStyle::Bold;
     if (!icon.empty()) {
-        MakeImage(
-            object, "Icon", icon,
-            {-size.x * 0.5f + iconWidth * 0.5f + 30.0f, -static_cast<float>(pressDepth) * 0.5f},
-            {iconWidth, iconWidth})
+        MakeImage(object, "Icon", icon,
+                  InReadingDirection(Vec2{-size.x * 0.5f + iconWidth * 0.5f + 30.0f,
+                                          -static_cast<float>(pressDepth) * 0.5f}),
+                  {iconWidth, iconWidth})
             ->raycastTarget = false;
     }
     object.AddComponent<engine::PointerEventTable>();

@@ -53,7 +53,8 @@ engine::Button* MakeIconButton(const Look& look, engine::GameObject& parent,
                                const std::string& name, const std::string& picture,
                                engine::Vec2 position, engine::Vec2 size);
 
-// A pressed-look button with a key label "<name>Text" and an optional icon on its left.
+// A pressed-look button with a key label "<name>Text" and an optional icon before it in the
+// reading direction (on its left, on its right in a right-to-left language).
 engine::Button* MakeTextButton(const Look& look, engine::GameObject& parent,
                                const std::string& name, ButtonLook picture, engine::Vec2 position,
                                engine::Vec2 size, const std::string& key,

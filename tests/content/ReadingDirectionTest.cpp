@@ -27,13 +27,16 @@ class ReadingDirectionTest : public testing_support::GameFixture {
         GameFixture::TearDown();
     }
 
-    GameObject& SettingsPanelIn(game::DeviceLanguage language) {
+    void OpenMenuIn(game::DeviceLanguage language) {
         game::DeviceLanguageSource::SetOverride(language);
         engine::SceneManager& scenes = engine::SceneManager::Get();
         scenes.AddToBuildList("Menu", content::BuildMenuScene);
         scenes.AddToBuildList("Game", [](engine::Scene&) {});
         engine::SceneManager::LoadScene("Menu");
         Frame();
+    }
+    GameObject& SettingsPanelIn(game::DeviceLanguage language) {
+        OpenMenuIn(language);
         return *engine::World::Instance().Find("SettingsPanel", true)->FindChild("Panel");
     }
 };
@@ -71,6 +74,21 @@ TEST_F(ReadingDirectionTest, SettingsRowsReadFromTheirTextToTheirSwitchMirroredI
                 text.GetComponent<engine::Label>()->alignment,
                 c.rightToLeft ? engine::Alignment::MiddleRight : engine::Alignment::MiddleLeft)
                 << row.text;
+        }
+    }
+}
+
+TEST_F(ReadingDirectionTest, AButtonsIconStandsBeforeItsTextInTheReadingDirection) {
+    for (bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "Arabic" : "English");
+        TearDown();
+        SetUp();
+        OpenMenuIn(rightToLeft ? game::DeviceLanguage::Arabic : game::DeviceLanguage::English);
+        for (const char* name : {"PlayButton", "SettingsButton", "TutorialButton", "QuitButton"}) {
+            GameObject& button = *engine::World::Instance().Find(name);
+            float iconX = button.FindChild("Icon")->transform().position().x;
+            float textX = button.FindChild(std::string(name) + "Text")->transform().position().x;
+            EXPECT_EQ(iconX > textX, rightToLeft) << name;
         }
     }
 }
