@@ -103,6 +103,10 @@ LabelBase::Layout LabelBase::LayOut(const RichText& styled, int size, Vec2 avail
     }
     Layout layout;
     LabelFit& fit = layout.fit;
+    int tallest = size;  // letters drawn larger by a size tag reach above their line
+    for (const FaceRun& face : faces) {
+        tallest = std::max(tallest, face.size);
+    }
     for (const ShapedLine& line : ShapeIntoLines(plain, faces, available.x, wrap, shaping())) {
         LabelLine shown;
         // Back to text indices, markup included.
@@ -123,7 +127,7 @@ LabelBase::Layout LabelBase::LayOut(const RichText& styled, int size, Vec2 avail
     fit.available = available;
     float lineHeight = LineHeight(size, isBold()) * lineSpacing;
     fit.needed.y =
-        lineHeight * static_cast<float>(layout.lines.size() - 1) + static_cast<float>(size);
+        lineHeight * static_cast<float>(layout.lines.size() - 1) + static_cast<float>(tallest);
     fit.fits = !fit.wordBroken && fit.needed.x <= available.x + kFitTolerance &&
                fit.needed.y <= available.y + kFitTolerance;
     return layout;

@@ -34,7 +34,8 @@ struct LabelLine {
 
 // How a label's text fits its rectangle, as laid out now. `needed` is the width of the widest
 // line and the height of the lines at the font size shown (the last line needs the height of
-// its letters, not the gap down to a line below); `available` is the rectangle's size.
+// its letters, not the gap down to a line below, and letters enlarged by a size tag need their
+// own height); `available` is the rectangle's size.
 // A word is broken when it was wider than the rectangle on its own and had to be split between
 // characters; text beyond what a label lays out is cut.
 struct LabelFit {

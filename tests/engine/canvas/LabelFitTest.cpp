@@ -111,6 +111,8 @@ TEST_F(LabelFitTest, BestFitShrinksSizeTagsInProportion) {
     const engine::StyleRun& tagged = label->lines()[0].runs.at(0);
     EXPECT_NEAR(tagged.size, 90.0f * shown / kButtonFont, 1.0f);
     EXPECT_TRUE(label->fit().fits);
+    EXPECT_FLOAT_EQ(label->fit().needed.y, static_cast<float>(tagged.size))
+        << "as tall as its tallest letters";
 }
 
 TEST_F(LabelFitTest, AtTheFloorAWordStillTooWideIsBrokenAndTheLabelDoesNotFit) {
