@@ -13,7 +13,18 @@ namespace {
 using content::SeatKind;
 constexpr SeatKind H = SeatKind::Human;
 constexpr SeatKind B = SeatKind::Bot;
-constexpr int kMatches = 200;
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HOMEWARD_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(HOMEWARD_ADDRESS_SANITIZER)
+// A match costs some twenty times as much under the sanitizers; a smaller batch still walks the
+// paths the large one checks.
+constexpr int kMatches = 40;
+#else
+constexpr int kMatches = 300;
+#endif
 // A match that hangs fails after this much fake time rather than the default ten hours.
 constexpr double kLimitSecondsPerMatch = 3000.0;
 
