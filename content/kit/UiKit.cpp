@@ -33,6 +33,14 @@ engine::Alignment InReadingDirection(engine::Alignment leftToRight) {
     return static_cast<engine::Alignment>(value - column + (2 - column));
 }
 
+const char* NextArrowPicture() {
+    return ReadsRightToLeft() ? "icon_previous" : "icon_next";
+}
+
+const char* PreviousArrowPicture() {
+    return ReadsRightToLeft() ? "icon_next" : "icon_previous";
+}
+
 int SmallestFontFor(int fontSize) {
     return std::max(font::kFloor, fontSize * 3 / 5);
 }

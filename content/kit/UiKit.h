@@ -98,6 +98,11 @@ engine::Vec2 InReadingDirection(engine::Vec2 leftToRight);
 // A text's alignment in a row, given for left-to-right reading, likewise mirrored.
 engine::Alignment InReadingDirection(engine::Alignment leftToRight);
 
+// The paging arrows point the way the text reads: "next" points right, or left when reading
+// right to left.
+const char* NextArrowPicture();
+const char* PreviousArrowPicture();
+
 // Lets every plain label below `root` whose object is named "...Text" show the translation of
 // its text: such labels hold localisation keys, while names a player typed live in labels
 // named otherwise.

@@ -62,18 +62,19 @@ HelpPages BuildHelpPages(const Look& look, const std::string& name,
             };
         };
         if (i > 0) {
-            MakeIconButton(look, *page, "PreviousButton", "icon_previous", {-440.0f, -880.0f},
-                           {110.0f, 110.0f})
+            MakeIconButton(look, *page, "PreviousButton", PreviousArrowPicture(),
+                           InReadingDirection(Vec2{-440.0f, -880.0f}), {110.0f, 110.0f})
                 ->onClick.AddAuthoredListener(flipTo(i - 1));
         }
         if (i + 1 < pageCount) {
-            MakeIconButton(look, *page, "NextButton", "icon_next", {440.0f, -880.0f},
-                           {110.0f, 110.0f})
+            MakeIconButton(look, *page, "NextButton", NextArrowPicture(),
+                           InReadingDirection(Vec2{440.0f, -880.0f}), {110.0f, 110.0f})
                 ->onClick.AddAuthoredListener(flipTo(i + 1));
         }
         for (int dot = 0; dot < pageCount; ++dot) {
             MakeImage(*page, "PageDot", dot == i ? "page_dot_on" : "page_dot_off",
-                      {(static_cast<float>(dot) - (pageCount - 1) * 0.5f) * 50.0f, -925.0f},
+                      InReadingDirection(Vec2{
+                          (static_cast<float>(dot) - (pageCount - 1) * 0.5f) * 50.0f, -925.0f}),
                       {32.0f, 32.0f})
                 ->raycastTarget = false;
         }

@@ -109,14 +109,16 @@ void MakePageDots(GameObject& page, int index, int count) {
     for (int dot = 0; dot < count; ++dot) {
         MakeImage(page, "Dot " + std::to_string(dot + 1),
                   dot == index ? "page_dot_on" : "page_dot_off",
-                  {firstX + kDotSpacing * static_cast<float>(dot), kDotsY}, kDotSize)
+                  InReadingDirection(Vec2{firstX + kDotSpacing * static_cast<float>(dot), kDotsY}),
+                  kDotSize)
             ->raycastTarget = false;
     }
 }
 
+// `x` is the place for left-to-right reading.
 void MakeFlipButton(GameObject& page, const char* name, const char* picture, float x,
                     engine::Ref<game::FlippingPages> pages, int target) {
-    MakeButton(page, name, picture, {x, kFlipButtonsY}, kFlipButtonSize)
+    MakeButton(page, name, picture, InReadingDirection(Vec2{x, kFlipButtonsY}), kFlipButtonSize)
         ->onClick.AddAuthoredListener([pages, target] {
             if (pages) {
                 pages->OpenPage(target);
@@ -160,13 +162,13 @@ GameObject* MakePage(GameObject& window, int index, game::FlippingPages& pages,
     MakeText(*page, content);
     MakePageDots(*page, index, count);
     if (index > 0) {
-        MakeFlipButton(*page, "PreviousButton", "icon_previous", -330.0f, &pages, index - 1);
+        MakeFlipButton(*page, "PreviousButton", PreviousArrowPicture(), -330.0f, &pages, index - 1);
     }
     if (index == 0) {
         MakeRulesButton(*page, &pages);
     }
     if (index + 1 < count) {
-        MakeFlipButton(*page, "NextButton", "icon_next", 330.0f, &pages, index + 1);
+        MakeFlipButton(*page, "NextButton", NextArrowPicture(), 330.0f, &pages, index + 1);
     } else {
         MakeCloseButton(*page, "FinishButton", "button_green", {0.0f, kFlipButtonsY},
                         kFinishButtonSize, "Finish", &tutorial);

@@ -5,11 +5,14 @@
 #include "GameFixture.h"
 #include "content/profiles/Profiles.h"
 #include "content/scenes/MenuScene.h"
+#include "content/scenes/TutorialScene.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/io/SettingsStore.h"
 #include "game/localisation/DeviceLanguageSource.h"
+#include "game/ui/FlippingPages.h"
 
 namespace {
 
@@ -90,6 +93,29 @@ TEST_F(ReadingDirectionTest, AButtonsIconStandsBeforeItsTextInTheReadingDirectio
             float textX = button.FindChild(std::string(name) + "Text")->transform().position().x;
             EXPECT_EQ(iconX > textX, rightToLeft) << name;
         }
+    }
+}
+
+TEST_F(ReadingDirectionTest, TutorialPagesTurnTheWayTheTextReads) {
+    for (bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "Arabic" : "English");
+        TearDown();
+        SetUp();
+        game::DeviceLanguageSource::SetOverride(rightToLeft ? game::DeviceLanguage::Arabic
+                                                            : game::DeviceLanguage::English);
+        engine::SceneManager::Get().AddToBuildList("Tutorial", content::BuildTutorialScene);
+        engine::SceneManager::LoadScene("Tutorial");
+        Frame();
+        GameObject& page =
+            *engine::World::Instance().FindObjectOfType<game::FlippingPages>()->Pages[1];
+        GameObject& next = *page.FindChild("NextButton");
+        GameObject& previous = *page.FindChild("PreviousButton");
+        EXPECT_EQ(next.transform().position().x < previous.transform().position().x, rightToLeft);
+        EXPECT_EQ(next.GetComponent<engine::Image>()->sprite.name(),
+                  rightToLeft ? "icon_previous" : "icon_next");
+        EXPECT_EQ(page.FindChild("Dot 1")->transform().position().x >
+                      page.FindChild("Dot 2")->transform().position().x,
+                  rightToLeft);
     }
 }
 
