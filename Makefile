@@ -75,8 +75,15 @@ web: web-tools
 	cp $(WEB_BUILD)/homeward.js $(WEB_BUILD)/homeward.wasm $(WEB_BUILD)/homeward.data $(WEB_PAGE)/
 	@echo "make web: the page is in $(WEB_PAGE)/ (serve it with any static file server)"
 
+# The page in headless Chromium (tests/web/page-test.mjs, screenshots in $(WEB_PAGE)-test/), and
+# the same seeded matches on the desktop build and the browser build under node.
+web-test: web-tools build
+	cd tests/web && npm ci --no-audit --no-fund --silent
+	node tests/web/trace-test.mjs $(BUILD)/homeward $(WEB_PAGE) $(WEB_PAGE)-test
+	node tests/web/page-test.mjs $(WEB_PAGE) $(WEB_PAGE)-test
+
 format:
 	find engine game content app tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) build-asan $(FUZZ_BUILD) $(WEB_BUILD) $(WEB_PAGE)
+	rm -rf $(BUILD) build-asan $(FUZZ_BUILD) $(WEB_BUILD) $(WEB_PAGE) $(WEB_PAGE)-test

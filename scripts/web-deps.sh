@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser build links (SDL2, SDL2_ttf with FreeType, SDL2_image,
 # SDL2_mixer, pugixml, nlohmann-json, FriBidi) with Emscripten from Debian's source packages,
-# into a prefix outside the repository that later runs reuse. Safe to run again: a library already built at
-# its version is skipped.
+# and a stand-in for libunibreak (see build_linebreak), into a prefix outside the repository
+# that later runs reuse. Safe to run again: a library already built at its version is skipped.
 #
 #   HOMEWARD_WEB_DEPS  where sources and the prefix live (default ~/.cache/homeward/web-deps)
 #   JOBS               parallel build jobs (default: the number of processors)
@@ -99,6 +99,26 @@ build_fribidi() {
     touch "$stamp"
 }
 
+# Debian's archive serves no source of libunibreak (its tarball answers 404), so the browser
+# build links a stand-in with the same interface and the break rules our texts need.
+build_linebreak() {
+    local here
+    here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/web-linebreak"
+    local stamp="$prefix/.built-linebreak-$(cat "$here"/linebreak.[ch] | md5sum | cut -c1-12)"
+    if [ -f "$stamp" ]; then
+        return
+    fi
+    echo "web-deps: building the line break stand-in"
+    mkdir -p "$prefix/include" "$prefix/lib/pkgconfig"
+    emcc -O2 -Wall -Werror -c "$here/linebreak.c" -o "$sources/linebreak.o"
+    emar rcs "$prefix/lib/libunibreak.a" "$sources/linebreak.o"
+    cp "$here/linebreak.h" "$prefix/include/"
+    printf 'prefix=%s\nName: libunibreak\nDescription: line breaking (stand-in)\nVersion: 1.1\nLibs: -L${prefix}/lib -lunibreak\nCflags: -I${prefix}/include\n' \
+        "$prefix" >"$prefix/lib/pkgconfig/libunibreak.pc"
+    rm -f "$prefix"/.built-linebreak-*
+    touch "$stamp"
+}
+
 build_cmake libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
 build_cmake freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
@@ -116,4 +136,5 @@ write_pkg_config libsdl2-mixer SDL2_mixer sdl2
 build_cmake pugixml -DPUGIXML_BUILD_TESTS=OFF
 build_cmake nlohmann-json3 -DJSON_BuildTests=OFF -DJSON_Install=ON
 build_fribidi
+build_linebreak
 echo "web-deps: all libraries are in $prefix"

@@ -13,8 +13,20 @@ std::function<void()>& FrameFunction() {
     return frame;
 }
 
+// clang-format off
+EM_JS(void, MarkFirstFrame, (), {
+    performance.mark("homeward-first-frame");
+});
+// clang-format on
+
 void RunFrame() {
+    static bool first = true;
     FrameFunction()();
+    if (first) {
+        // The page's load time ends here (the page test reads the mark).
+        MarkFirstFrame();
+        first = false;
+    }
 }
 
 // clang-format off
