@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -92,6 +94,35 @@ class GameObject : public Object {
 };
 
 namespace detail {
+// Whether a component is a T, answered by a cast once per concrete class and then by comparing
+// type records: searches by kind run every frame, and a failing cast walks the class tree and
+// compares type names. A class seen under two type records (one per shared library) is simply
+// learnt twice.
+template <class T>
+bool IsA(const Component& component) {
+    static std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(component);
+    for (const auto& [seen, isA] : known) {
+        if (seen == type) {
+            return isA;
+        }
+    }
+    bool isA = dynamic_cast<const T*>(&component) != nullptr;
+    known.emplace_back(type, isA);
+    return isA;
+}
+
+// The component as a T, or none.
+template <class T>
+T* As(Component* component) {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
+    if constexpr (std::is_same_v<T, Component>) {
+        return component;
+    } else {
+        return IsA<T>(*component) ? static_cast<T*>(component) : nullptr;
+    }
+}
+
 // A hook counts as per-frame work only when some class between Component and T overrides it.
 template <class T>
 constexpr unsigned PhasesOf() {
@@ -121,7 +152,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get());
+        if (auto* typed = detail::As<T>(component.get());
             typed != nullptr && !typed->IsDestroyed()) {
             return typed;
         }
@@ -133,7 +164,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get());
+        if (auto* typed = detail::As<T>(component.get());
             typed != nullptr && !typed->IsDestroyed()) {
             found.push_back(typed);
         }

@@ -35,37 +35,18 @@ RectTransform* RectTransform::parent() const {
 }
 
 namespace {
-// Bit for bit, so that a change from 0 to -0 or to a NaN also counts as a change.
-// (memcpy: the browser toolchain's standard library has no std::bit_cast yet.)
-uint32_t Bits(float value) {
-    uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-bool Same(float a, float b) {
-    return Bits(a) == Bits(b);
-}
-bool Same(Vec2 a, Vec2 b) {
-    return Same(a.x, b.x) && Same(a.y, b.y);
-}
 // Every recomputation anywhere gets a new stamp, so a stamp names one computation for good, even
 // after its transform is gone and another takes its address.
 uint64_t nextStamp = 1;
 }  // namespace
 
-RectTransform::Fields RectTransform::CurrentFields() const {
-    return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, localRotation, localScale};
-}
-
 bool RectTransform::StillHolds(const Derived& derived, const RectTransform* up,
                                const Derived* parentDerived) const {
-    const Fields& was = derived.fields;
+    // Bit for bit, so that a change from 0 to -0 or to a NaN also counts as a change.
     return derived.stamp != 0 && derived.parent == up &&
            derived.parentStamp == (parentDerived != nullptr ? parentDerived->stamp : 0) &&
-           Same(was.anchoredPosition, anchoredPosition) && Same(was.sizeDelta, sizeDelta) &&
-           Same(was.localRotation, localRotation) && Same(was.localScale, localScale) &&
-           Same(was.anchorMin, anchorMin) && Same(was.anchorMax, anchorMax) &&
-           Same(was.pivot, pivot);
+           std::memcmp(static_cast<const RectFields*>(this), &derived.fields, sizeof(RectFields)) ==
+               0;
 }
 
 const RectTransform::Derived& RectTransform::Current() const {
@@ -79,7 +60,7 @@ const RectTransform::Derived& RectTransform::Current() const {
 
 void RectTransform::Recompute(const RectTransform* up, const Derived* parentDerived) const {
     Derived& d = derived_;
-    d.fields = CurrentFields();
+    d.fields = *this;
     d.parent = up;
     d.parentStamp = parentDerived != nullptr ? parentDerived->stamp : 0;
     d.stamp = nextStamp++;
@@ -155,10 +136,19 @@ void RectTransform::SetLocalPosition(Vec2 position) {
 }
 
 void RectTransform::SetPosition(Vec2 world) {
-    // One walk up the chain: it leaves the parent's values current as well.
+    PlaceAt(world, Current());
+}
+
+void RectTransform::Translate(Vec2 worldDelta) {
     const Derived& d = Current();
-    Vec2 local = d.parent != nullptr ? d.parent->KeptWorldToLocal().Apply(world) : world;
-    anchoredPosition = local - d.anchorReference;
+    PlaceAt(d.localToWorld.Apply({}) + worldDelta, d);
+}
+
+void RectTransform::PlaceAt(Vec2 world, const Derived& current) {
+    // One walk up the chain (in Current) leaves the parent's values current as well.
+    Vec2 local =
+        current.parent != nullptr ? current.parent->KeptWorldToLocal().Apply(world) : world;
+    anchoredPosition = local - current.anchorReference;
 }
 
 float RectTransform::rotation() const {

@@ -39,10 +39,8 @@ struct Affine {
 // scale) are kept from one read to the next and worked out again only when this transform's fields,
 // its parent or anything above it changed; so reading a transform whose chain stands still costs a
 // comparison per level, not a recomputation of the chain.
-class RectTransform {
-  public:
-    explicit RectTransform(GameObject& owner) : owner_(owner) {}
-
+// The fields of a rect transform that its derived values follow, in one block.
+struct RectFields {
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -50,6 +48,11 @@ class RectTransform {
     Vec2 sizeDelta{100.0f, 100.0f};
     float localRotation = 0.0f;
     Vec2 localScale{1.0f, 1.0f};
+};
+
+class RectTransform : public RectFields {
+  public:
+    explicit RectTransform(GameObject& owner) : owner_(owner) {}
 
     GameObject& gameObject() const { return owner_; }
     RectTransform* parent() const;
@@ -71,6 +74,8 @@ class RectTransform {
     Affine WorldToLocal() const;
     Vec2 position() const { return LocalToWorld().Apply({}); }
     void SetPosition(Vec2 world);
+    // Moves the object by `worldDelta` in world space: SetPosition(position() + worldDelta).
+    void Translate(Vec2 worldDelta);
     float rotation() const;
     void SetRotation(float worldDegrees);
     Vec2 lossyScale() const;
@@ -84,14 +89,8 @@ class RectTransform {
     void Stretch();
 
   private:
-    // The fields the derived values follow.
-    struct Fields {
-        Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-        float localRotation = 0.0f;
-        Vec2 localScale;
-    };
     struct Derived {
-        Fields fields;
+        RectFields fields;
         const RectTransform* parent = nullptr;
         // Which computation of the parent these values rest on; 0 while nothing is computed.
         uint64_t parentStamp = 0;
@@ -105,12 +104,13 @@ class RectTransform {
         Affine worldToLocal;
     };
 
-    Fields CurrentFields() const;
     bool StillHolds(const Derived& derived, const RectTransform* up,
                     const Derived* parentDerived) const;
     const Derived& Current() const;
     void Recompute(const RectTransform* up, const Derived* parentDerived) const;
     Vec2 AnchorReference() const { return Current().anchorReference; }
+    // Puts the object at `world`, given values that Current() has just made current.
+    void PlaceAt(Vec2 world, const Derived& current);
     // The inverse of the kept matrix; only right after Current() has made it current.
     const Affine& KeptWorldToLocal() const;
 

@@ -21,7 +21,7 @@ Tween Launch(GameObject& target, float duration, std::function<void(GameObject&)
 
 // Swings the transform's `field` around the value it has at the start.
 template <class T>
-Tween Punch(GameObject& target, T RectTransform::*field, T punch, float duration, int vibrato,
+Tween Punch(GameObject& target, T RectFields::*field, T punch, float duration, int vibrato,
             float elasticity) {
     auto rest = std::make_shared<T>();
     return Launch(

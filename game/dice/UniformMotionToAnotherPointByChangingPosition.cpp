@@ -50,7 +50,7 @@ void UniformMotionToAnotherPointByChangingPosition::FixedUpdate() {
         SetPhasesIdle(kFixedUpdatePhase, true);
         return;
     }
-    transform().SetPosition(transform().position() + _SegmentOfTheWayForOneIteration);
+    transform().Translate(_SegmentOfTheWayForOneIteration);
     ++_NumberOfTheCurrentIteration;
     if (_NumberOfTheCurrentIteration >= _QuantityOfTheIterationsOnThePath) {
         _IsMoving = false;

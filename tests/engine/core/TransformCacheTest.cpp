@@ -171,6 +171,18 @@ TEST_F(TransformCacheTest, SettingAWorldPositionUsesTheParentAsItIsNow) {
     ExpectNear(leaf->transform().position(), {7, 9}, "after the middle shrank");
 }
 
+TEST_F(TransformCacheTest, TranslatingMovesByTheWorldOffsetUnderATurnedScaledParent) {
+    root->transform().localRotation = 30;
+    middle->transform().localScale = {2, 0.5f};
+    Vec2 before = leaf->transform().position();
+    leaf->transform().Translate({12, -7});
+    ExpectNear(leaf->transform().position(), before + Vec2{12, -7}, "first step");
+    root->transform().anchoredPosition = {3, 4};
+    before = leaf->transform().position();
+    leaf->transform().Translate({-1, 5});
+    ExpectNear(leaf->transform().position(), before + Vec2{-1, 5}, "after the root moved");
+}
+
 TEST_F(TransformCacheTest, AChangeDeepAboveReachesEveryLevelBelow) {
     std::vector<GameObject*> chain{root};
     for (int level = 0; level < 6; ++level) {
