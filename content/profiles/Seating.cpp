@@ -2,6 +2,7 @@
 
 #include "content/profiles/Profiles.h"
 #include "game/core/GameConfig.h"
+#include "game/localisation/Localisation.h"
 
 namespace content {
 
@@ -34,6 +35,9 @@ void SeatTheMatch(const std::vector<SeatKind>& seats) {
                                                    false));
         } else {
             record.CopyFrom(*bots[botsSeated++ % bots.size()]);
+            // A bot profile's name is a text key; seated straight from here it skips the menu
+            // that would otherwise show it in the current language.
+            record.ProfileName = game::Localisation::GetString(record.ProfileName);
             record.IsSmartBot = seats[i] == SeatKind::Smart;
         }
     }

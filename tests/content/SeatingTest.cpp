@@ -4,6 +4,7 @@
 #include "content/profiles/Profiles.h"
 #include "content/profiles/Seating.h"
 #include "game/core/GameConfig.h"
+#include "game/localisation/DeviceLanguageSource.h"
 
 namespace {
 
@@ -38,6 +39,17 @@ TEST_F(SeatingTest, SeatsTakeNumberedHumansAndTheBotProfilesInTurn) {
     EXPECT_EQ(GameConfig::NumberOfPlayers, 2);
     EXPECT_EQ(GameConfig::NumberOfBots, 1);
     EXPECT_EQ(Seat(1).recordName(), "Seat2") << "the records themselves stay in place";
+}
+
+TEST_F(SeatingTest, SeatedBotsAreNamedInTheCurrentLanguage) {
+    game::DeviceLanguageSource::SetOverride(game::DeviceLanguage::German);
+    content::SeatTheMatch({SeatKind::Bot, SeatKind::Bot, SeatKind::Human});
+
+    EXPECT_EQ(Seat(0).ProfileName, "Bot Bolzen");
+    EXPECT_EQ(Seat(1).ProfileName, "Glückswürfel");
+    EXPECT_EQ(Seat(2).ProfileName, "Player 1") << "a person's name is no text key";
+    EXPECT_EQ(content::BotProfiles()[0]->ProfileName, "Bot Bolt")
+        << "the profile itself keeps its key";
 }
 
 TEST_F(SeatingTest, TheCountsCanBeTakenFromTheSeatsAsTheyStand) {
