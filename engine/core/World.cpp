@@ -84,13 +84,14 @@ void World::TearDown() {
 }
 
 void World::AddSystem(const std::string& name, Phases phases) {
+    auto shared = std::make_shared<const Phases>(std::move(phases));
     for (auto& [existing, existingPhases] : systems_) {
         if (existing == name) {
-            existingPhases = std::move(phases);
+            existingPhases = std::move(shared);
             return;
         }
     }
-    systems_.emplace_back(name, std::move(phases));
+    systems_.emplace_back(name, std::move(shared));
 }
 
 void World::ReportHookFailure(const Component& component, const char* hookName, const char* what) {
@@ -136,9 +137,11 @@ void World::RunFrame(double now) {
 }
 
 void World::RunSystems(std::function<void()> Phases::*phase, const char* phaseName) {
-    // By index and by copy: a phase may add a system, which can move the list.
+    // By index, holding the system's phases: a phase may add or replace a system, which can
+    // move the list or drop the phases that are running.
     for (size_t i = 0; i < systems_.size(); ++i) {
-        if (auto run = systems_[i].second.*phase) {
+        std::shared_ptr<const Phases> phases = systems_[i].second;
+        if (const auto& run = (*phases).*phase) {
             GuardSystem([&] { return systems_[i].first; }, phaseName, run);
         }
     }
@@ -374,7 +377,8 @@ void World::DeliverFocusChanges() {
             }
         }
         for (size_t i = 0; i < systems_.size(); ++i) {
-            if (auto focus = systems_[i].second.focus) {
+            std::shared_ptr<const Phases> phases = systems_[i].second;
+            if (const auto& focus = phases->focus) {
                 GuardSystem([&] { return systems_[i].first; }, "focus", [&] { focus(hasFocus); });
             }
         }

@@ -128,7 +128,7 @@ class World {
     std::vector<Ref<Component>> componentsToDestroy_;
     std::vector<bool> pendingFocus_;
     bool quitRequested_ = false;
-    std::vector<std::pair<std::string, Phases>> systems_;
+    std::vector<std::pair<std::string, std::shared_ptr<const Phases>>> systems_;
 };
 
 template <class T>
