@@ -3,10 +3,13 @@
 namespace engine {
 
 void PointerEventTable::AddEntry(PointerEventKind kind, std::function<void()> action) {
-    Entry entry;
+    NewEntry(kind).callback.AddListener(std::move(action));
+}
+
+PointerEventTable::Entry& PointerEventTable::NewEntry(PointerEventKind kind) {
+    Entry& entry = entries.emplace_back();
     entry.kind = kind;
-    entry.callback.AddListener(std::move(action));
-    entries.push_back(std::move(entry));
+    return entry;
 }
 
 void PointerEventTable::OnPointerDown(const PointerEventData& /*event*/) {

@@ -23,12 +23,19 @@ class PointerEventTable : public Component, public PointerHandler {
 
     // Appends an entry of `kind` whose one listener is `action`; existing entries stay.
     void AddEntry(PointerEventKind kind, std::function<void()> action);
+    // The same with a receiver's operation, which the entry's event watches: once the receiver
+    // is destroyed, the entry does nothing.
+    template <class R>
+    void AddEntry(PointerEventKind kind, R* receiver, void (R::*method)()) {
+        NewEntry(kind).callback.AddListener(receiver, method);
+    }
 
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
     void OnPointerClick(const PointerEventData& event) override;
 
   private:
+    Entry& NewEntry(PointerEventKind kind);
     void Raise(PointerEventKind kind) const;
 };
 

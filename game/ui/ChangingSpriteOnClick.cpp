@@ -5,7 +5,6 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/PointerEventTable.h"
-#include "game/audio/CallWhileAlive.h"
 #include "game/ui/ReloadingEventsOfEventTrigger.h"
 
 namespace game {
@@ -25,11 +24,11 @@ void ChangingSpriteOnClick::Start() {
         return;
     }
     ReloadingEventsOfEventTrigger::AddEventToEventTrigger(
-        *ThisEventTrigger, engine::PointerEventKind::PointerDown,
-        CallWhileAlive(this, &ChangingSpriteOnClick::ShowPressed));
-    ReloadingEventsOfEventTrigger::AddEventToEventTrigger(
-        *ThisEventTrigger, engine::PointerEventKind::PointerUp,
-        CallWhileAlive(this, &ChangingSpriteOnClick::ShowReleased));
+        *ThisEventTrigger, engine::PointerEventKind::PointerDown, this,
+        &ChangingSpriteOnClick::ShowPressed);
+    ReloadingEventsOfEventTrigger::AddEventToEventTrigger(*ThisEventTrigger,
+                                                          engine::PointerEventKind::PointerUp, this,
+                                                          &ChangingSpriteOnClick::ShowReleased);
 }
 
 // The picture alone shows the state, so the button's own tints must not darken it.

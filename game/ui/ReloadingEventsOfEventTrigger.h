@@ -16,6 +16,13 @@ class ReloadingEventsOfEventTrigger {
     static void AddEventToEventTrigger(engine::PointerEventTable& eventTrigger,
                                        engine::PointerEventKind triggerType,
                                        std::function<void()> actionToBeInvoked);
+    // The same with a receiver's operation: the entry does nothing once the receiver is gone.
+    template <class R>
+    static void AddEventToEventTrigger(engine::PointerEventTable& eventTrigger,
+                                       engine::PointerEventKind triggerType, R* receiver,
+                                       void (R::*operation)()) {
+        eventTrigger.AddEntry(triggerType, receiver, operation);
+    }
 };
 
 }  // namespace game

@@ -178,6 +178,26 @@ TEST_F(PointerDispatchTest, PointerEventTableReceivesDownUpAndClickByKind) {
     EXPECT_EQ(seen.back(), "click");
 }
 
+class PressCounter : public engine::Component {
+  public:
+    void Count() { ++presses; }
+    int presses = 0;
+};
+
+TEST_F(PointerDispatchTest, ATableEntryOfAReceiverGoesQuietOnceTheReceiverIsDestroyed) {
+    GameObject* panel = Panel("Panel", canvas);
+    auto* table = panel->AddComponent<PointerEventTable>();
+    auto* counter = GameObject::Create("Counter")->AddComponent<PressCounter>();
+    auto* staying = GameObject::Create("Staying")->AddComponent<PressCounter>();
+    table->AddEntry(PointerEventKind::PointerDown, counter, &PressCounter::Count);
+    table->AddEntry(PointerEventKind::PointerDown, staying, &PressCounter::Count);
+    TapAt({540, 960});
+    EXPECT_EQ(counter->presses, 1);
+    engine::World::Instance().DestroyImmediate(&counter->gameObject());
+    TapAt({540, 960});
+    EXPECT_EQ(staying->presses, 2);
+}
+
 TEST_F(PointerDispatchTest, TableBesideANonInteractableButtonStillReacts) {
     GameObject* panel = Panel("Panel", canvas);
     CountingButton(panel, "Button")->SetInteractable(false);
