@@ -4,8 +4,11 @@
 #include "app/Launcher.h"
 #include "app/MatchSimulation.h"
 #include "app/TextCheckRun.h"
+#include "engine/backends/sdl/FontMeasurer.h"
 
 int main(int argc, char** argv) {
+    // Every run measures text with the interface fonts, headless ones too.
+    engine::TextMeasurer::Use(&engine::FontMeasurer::Instance());
     CommandLine::Parsed parsed = CommandLine::Parse(argc, argv);
     if (!parsed.ok()) {
         std::fprintf(stderr, "homeward: %s\n", parsed.error.c_str());

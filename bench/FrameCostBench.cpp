@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/backends/sdl/FontMeasurer.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -35,5 +36,11 @@ void FrameCost(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(FrameCost)->Arg(1000)->Arg(10000);
+
+// The benchmarks measure text with the interface fonts, as the program does.
+[[maybe_unused]] const bool kRealFonts = [] {
+    engine::TextMeasurer::Use(&engine::FontMeasurer::Instance());
+    return true;
+}();
 
 BENCHMARK_MAIN();

@@ -1,6 +1,6 @@
 #include "engine/text/TextMeasurer.h"
 
-#include "engine/text/FontMeasurer.h"
+#include "engine/text/ApproximateMeasurer.h"
 
 namespace engine {
 
@@ -9,7 +9,7 @@ TextMeasurer* chosen = nullptr;
 }
 
 TextMeasurer& TextMeasurer::Current() {
-    return chosen != nullptr ? *chosen : FontMeasurer::Instance();
+    return chosen != nullptr ? *chosen : ApproximateMeasurer::Instance();
 }
 
 void TextMeasurer::Use(TextMeasurer* measurer) {

@@ -18,9 +18,11 @@ class TextMeasurer {
     // The distance between the baselines of two lines.
     virtual float LineHeight(int size, bool bold) = 0;
 
-    // The measurer in use: the interface font's unless another was set.
+    // The measurer in use: the one a backend installed (the SDL backend's measures with the
+    // interface fonts), else a fixed approximate metric.
     static TextMeasurer& Current();
-    // Uses `measurer` from now on (none: back to the interface font's). The caller keeps it alive.
+    // Uses `measurer` from now on (none: back to the approximate metric). The caller keeps it
+    // alive.
     static void Use(TextMeasurer* measurer);
 };
 

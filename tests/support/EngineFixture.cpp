@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/backends/sdl/FontMeasurer.h"
 #include "engine/io/SettingsStore.h"
 
 namespace testing_support {
@@ -13,6 +14,11 @@ namespace {
 const bool kTestCacheFolder = [] {
     auto folder = std::filesystem::temp_directory_path() / "homeward-test-cache";
     return ::setenv("XDG_CACHE_HOME", folder.c_str(), 1) == 0;
+}();
+// Text is measured with the interface fonts, as the program measures it.
+const bool kRealFonts = [] {
+    engine::TextMeasurer::Use(&engine::FontMeasurer::Instance());
+    return true;
 }();
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/text/FontCache.h"
+#include "engine/backends/sdl/FontCache.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {

@@ -7,8 +7,8 @@
 
 #include "EngineFixture.h"
 #include "TemporaryPath.h"
+#include "engine/backends/sdl/FontCache.h"
 #include "engine/io/Resources.h"
-#include "engine/text/FontCache.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 

@@ -1,4 +1,4 @@
-#include "engine/text/FontCache.h"
+#include "engine/backends/sdl/FontCache.h"
 
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"

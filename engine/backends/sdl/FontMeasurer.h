@@ -8,9 +8,9 @@
 
 namespace engine {
 
-// Measures with the interface fonts through SDL_ttf (see FontCache). When a font cannot be
-// opened, an error is logged once and a fixed approximate metric is used instead, so headless
-// tools still lay text out deterministically.
+// Measures with the interface fonts through SDL_ttf (see FontCache); SDL_ttf needs no display,
+// so the program installs it for headless runs too. When a font cannot be opened, an error is
+// logged once and the approximate metric is used instead, so layout stays deterministic.
 class FontMeasurer : public TextMeasurer {
   public:
     static FontMeasurer& Instance();
