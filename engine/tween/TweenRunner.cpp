@@ -43,9 +43,12 @@ TweenRunner::TweenRunner() {
 }
 
 void TweenRunner::Advance(float deltaTime) {
-    // A callback may start new tweens; they begin at the next tween phase.
-    auto running = tweens_;
-    for (const auto& tween : running) {
+    // By index, holding each tween while it steps, rather than a copy of the list every frame.
+    // A callback may start new tweens, which begin at the next tween phase, so the pass stops at
+    // those it began with; or drop them all (a world reset), which ends the pass.
+    size_t count = tweens_.size();
+    for (size_t i = 0; i < count && i < tweens_.size(); ++i) {
+        std::shared_ptr<TweenState> tween = tweens_[i];
         if (tween->finished) {
             continue;
         }
