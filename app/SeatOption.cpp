@@ -1,7 +1,5 @@
 #include "app/SeatOption.h"
 
-#include "game/core/GameConfig.h"
-
 std::vector<content::SeatKind> SeatKindsOf(const std::vector<std::string>& seats) {
     std::vector<content::SeatKind> kinds;
     for (const std::string& seat : seats) {
@@ -13,7 +11,5 @@ std::vector<content::SeatKind> SeatKindsOf(const std::vector<std::string>& seats
 void ApplySeatOption(const LaunchOptions& options) {
     if (!options.seats.empty()) {
         content::SeatTheMatch(SeatKindsOf(options.seats));
-    } else if (options.scene == game::GameConfig::GameScene) {
-        content::CountSeatedPlayers();
     }
 }

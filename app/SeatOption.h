@@ -9,6 +9,5 @@
 // The seats of --seats (already checked by the command line) as seat kinds.
 std::vector<content::SeatKind> SeatKindsOf(const std::vector<std::string>& seats);
 
-// Seats the next match as --seats asks. Without --seats, a run that opens the game scene first
-// takes its human and bot counts from the seat records as they stand.
+// Seats the next match as --seats asks.
 void ApplySeatOption(const LaunchOptions& options);

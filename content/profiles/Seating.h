@@ -18,8 +18,8 @@ std::optional<SeatKind> SeatKindNamed(const std::string& name);
 // of the game configuration are set to match. Takes 2 to 4 entries.
 void SeatTheMatch(const std::vector<SeatKind>& seats);
 
-// Sets the human and bot counts of the game configuration from the seat records as they stand,
-// for a match started without the menu.
+// Sets the human and bot counts of the game configuration from the seat records as they stand;
+// the match scene does so as it is built.
 void CountSeatedPlayers();
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "content/dice/DiceTemplate.h"
 #include "content/kit/UiKit.h"
 #include "content/profiles/Profiles.h"
+#include "content/profiles/Seating.h"
 #include "content/scenes/FinalScreen.h"
 #include "content/scenes/HelpScreen.h"
 #include "content/scenes/PausePanel.h"
@@ -309,6 +310,10 @@ void WireSaving(const MatchManager& match) {
 }  // namespace
 
 void BuildGameScene(engine::Scene& /*scene*/) {
+    // The turn order is drawn for as many colours as there are players counted; the panels and
+    // the saved match take the seat records. Counting from those records keeps them one match,
+    // whatever seated it.
+    CountSeatedPlayers();
     MatchManager match = BuildMatchManager();
     BuildSoundHandler();
     CreateDiceSound(nullptr);

@@ -25,8 +25,6 @@ void ContinuingSavedMatch::Continue() {
 }
 
 void ContinuingSavedMatch::SeatThePlayers(const SavedMatch& match) const {
-    int32_t humans = 0;
-    int32_t bots = 0;
     for (size_t i = 0; i < SeatRecords.size() && i < match.seats.size(); ++i) {
         const SavedMatch::Seat& seat = match.seats[i];
         PlayerParameters& record = *SeatRecords[i];
@@ -37,12 +35,7 @@ void ContinuingSavedMatch::SeatThePlayers(const SavedMatch& match) const {
         record.ProfileName = seat.name;
         record.IsBot = seat.bot;
         record.IsSmartBot = seat.bot && seat.smart;
-        if (!record.IsEmpty()) {
-            ++(record.IsBot ? bots : humans);
-        }
     }
-    GameConfig::NumberOfPlayers = humans;
-    GameConfig::NumberOfBots = bots;
 }
 
 }  // namespace game

@@ -155,6 +155,35 @@ TEST_F(ResumeTest, AMatchSavedWithTheTurnAtAFinishedSeatGoesOnWithTheNextSeatPla
     EXPECT_EQ(watch->breaks->Total(), 0) << watch->breaks->Described();
 }
 
+// The seat counts may be left from whatever seated the last match, as when the match scene is
+// reached without the selection screen: it plays, and saves, the seats it shows.
+TEST_F(ResumeTest, AMatchStartedWithCountsLeftFromBeforeSavesWhatLoadsAgain) {
+    struct Case {
+        std::vector<SeatKind> seats;
+        int staleHumans;
+        int staleBots;
+    };
+    const std::vector<Case> cases{
+        {{SeatKind::Bot, SeatKind::Bot}, 3, 1},
+        {{SeatKind::Bot, SeatKind::Smart, SeatKind::Bot, SeatKind::Bot}, 1, 1},
+        {{SeatKind::Smart, SeatKind::Bot, SeatKind::Bot}, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.seats.size()) + " seated, counts " +
+                     std::to_string(c.staleHumans) + "+" + std::to_string(c.staleBots));
+        content::SeatTheMatch(c.seats);
+        game::GameConfig::NumberOfPlayers = c.staleHumans;
+        game::GameConfig::NumberOfBots = c.staleBots;
+        LoadGameSceneAsSeated();
+        StartTheMatch();
+        EXPECT_EQ(Controller().TURN_TABLE.size(), c.seats.size());
+        EXPECT_EQ(Stored().turnTable.size(), c.seats.size()) << "as the match began";
+
+        EXPECT_TRUE(RunUntilTurnsDecided(6, 600.0)) << "every seat plays";
+        EXPECT_EQ(SquaresOf(Stored()), BoardNow()) << "after some turns";
+    }
+}
+
 TEST_F(ResumeTest, AFreshMatchClearsTheSavedOne) {
     SavedMatch{}.Store();
     engine::SettingsStore::Instance().SetString(SavedMatch::kKey, "left from before");

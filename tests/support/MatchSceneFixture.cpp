@@ -56,11 +56,15 @@ void MatchSceneFixture::TearDown() {
 
 void MatchSceneFixture::LoadGameScene(const std::vector<content::SeatKind>& seats,
                                       const std::vector<std::string>& names) {
-    decidedTurns.clear();
     content::SeatTheMatch(seats);
     for (size_t seat = 0; seat < names.size(); ++seat) {
         content::SeatRecords().at(seat)->ProfileName = names[seat];
     }
+    LoadGameSceneAsSeated();
+}
+
+void MatchSceneFixture::LoadGameSceneAsSeated() {
+    decidedTurns.clear();
     engine::SceneManager::LoadScene(game::GameConfig::GameScene);
     Frame();
     Controller().TurnUpdated.AddListener(

@@ -27,6 +27,8 @@ class MatchSceneFixture : public GameFixture {
     // the names of the first seats instead of their records' own.
     void LoadGameScene(const std::vector<content::SeatKind>& seats,
                        const std::vector<std::string>& names = {});
+    // Loads the game scene over the seat records and counts as they stand.
+    void LoadGameSceneAsSeated();
     // Taps Play and runs until the wheel has rested and the board holds the tokens.
     void StartTheMatch();
 
