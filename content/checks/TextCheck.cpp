@@ -44,24 +44,6 @@ std::string Size(engine::Vec2 size) {
     return text;
 }
 
-engine::Rect WorldBounds(const engine::RectTransform& transform, engine::Rect local) {
-    engine::Affine toWorld = transform.LocalToWorld();
-    engine::Vec2 corners[4] = {
-        toWorld.Apply({local.xMin, local.yMin}), toWorld.Apply({local.xMin, local.yMax()}),
-        toWorld.Apply({local.xMax(), local.yMax()}), toWorld.Apply({local.xMax(), local.yMin})};
-    engine::Vec2 low = corners[0];
-    engine::Vec2 high = corners[0];
-    for (engine::Vec2 corner : corners) {
-        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
-        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.xMin < b.xMax() && b.xMin < a.xMax() && a.yMin < b.yMax() && b.yMin < a.yMax();
-}
-
 // A control beside the label (under the label's parent, not holding the label) that the label's
 // rectangle runs under, or none. Best fit fills the rectangle, so all of it must stay clear;
 // controls elsewhere belong to other screens, which the check opens all at once.
@@ -70,11 +52,10 @@ const engine::Selectable* ControlBeside(const engine::LabelBase& label) {
     if (parent == nullptr) {
         return nullptr;
     }
-    engine::Rect text = WorldBounds(label.rectTransform(), label.rectTransform().rect());
+    engine::Rect text = label.rectTransform().WorldBounds();
     for (auto* control : parent->GetComponentsInChildren<engine::Selectable>()) {
-        const engine::RectTransform& place = control->gameObject().transform();
         if (!label.gameObject().IsChildOf(&control->gameObject()) &&
-            Overlap(text, WorldBounds(place, place.rect()))) {
+            text.Overlaps(control->gameObject().transform().WorldBounds())) {
             return control;
         }
     }

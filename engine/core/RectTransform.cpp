@@ -1,5 +1,6 @@
 #include "engine/core/RectTransform.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <numbers>
@@ -170,6 +171,18 @@ void RectTransform::GetWorldCorners(Vec2 out[4]) const {
     out[1] = toWorld.Apply({r.xMin, r.yMax()});
     out[2] = toWorld.Apply({r.xMax(), r.yMax()});
     out[3] = toWorld.Apply({r.xMax(), r.yMin});
+}
+
+Rect RectTransform::WorldBounds() const {
+    Vec2 corners[4];
+    GetWorldCorners(corners);
+    Vec2 low = corners[0];
+    Vec2 high = corners[0];
+    for (Vec2 corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 bool RectTransform::ContainsWorldPoint(Vec2 world) const {

@@ -21,6 +21,10 @@ struct Rect {
     bool Contains(Vec2 p) const {
         return p.x >= xMin && p.x <= xMax() && p.y >= yMin && p.y <= yMax();
     }
+    // Whether the two share some area (touching edges do not count).
+    bool Overlaps(const Rect& o) const {
+        return xMin < o.xMax() && o.xMin < xMax() && yMin < o.yMax() && o.yMin < yMax();
+    }
 };
 
 // 2D affine transform: p' = (a*x + c*y + tx, b*x + d*y + ty).
@@ -83,6 +87,9 @@ class RectTransform : public RectFields {
     Vec2 InverseTransformPoint(Vec2 world) const { return WorldToLocal().Apply(world); }
     // Corners in world space: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vec2 out[4]) const;
+    // The world-space rectangle holding the four world corners (axis-aligned, so a turned
+    // transform's bounds are larger than its own rectangle).
+    Rect WorldBounds() const;
     bool ContainsWorldPoint(Vec2 world) const;
 
     // Stretches to fill the parent exactly.

@@ -25,21 +25,8 @@ float UprightError(const std::string& name) {
     return std::min(std::fabs(turn), 360.0f - std::fabs(turn));
 }
 
-// An object's rectangle on the canvas (its corners' bounds).
 engine::Rect BoundsOf(const engine::GameObject& object) {
-    engine::Vec2 corners[4];
-    object.transform().GetWorldCorners(corners);
-    engine::Vec2 low = corners[0];
-    engine::Vec2 high = corners[0];
-    for (engine::Vec2 corner : corners) {
-        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
-        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.xMin < b.xMax() && b.xMin < a.xMax() && a.yMin < b.yMax() && b.yMin < a.yMax();
+    return object.transform().WorldBounds();
 }
 
 class GameSceneLayoutTest : public testing_support::MatchSceneFixture {};
@@ -84,7 +71,7 @@ TEST_F(GameSceneLayoutTest, TheBonusBadgeStaysOnScreenAndOffTheBoard) {
     engine::GameObject* badge = engine::World::Instance().Find("BonusLabel(Clone)");
     ASSERT_NE(badge, nullptr);
     engine::Rect onScreen = BoundsOf(*badge);
-    EXPECT_FALSE(Overlap(onScreen, BoundsOf(*engine::World::Instance().Find("Board"))));
+    EXPECT_FALSE(onScreen.Overlaps(BoundsOf(*engine::World::Instance().Find("Board"))));
     engine::Rect screen = BoundsOf(*engine::World::Instance().Find("GameHUD"));
     ASSERT_GT(screen.width, onScreen.width);
     EXPECT_GE(onScreen.xMin, screen.xMin);
@@ -129,7 +116,7 @@ TEST_F(GameSceneLayoutTest, HelpCopiesStandOnTheRealPanelsAndTheHelpCoversNoCont
                               "Player_HUD (4)"};
     for (const char* covering : {"HelpTextPanel", "ButtonForClosingHelp"}) {
         for (const char* control : controls) {
-            EXPECT_FALSE(Overlap(BoundsOf(*world.Find(covering)), BoundsOf(*world.Find(control))))
+            EXPECT_FALSE(BoundsOf(*world.Find(covering)).Overlaps(BoundsOf(*world.Find(control))))
                 << covering << " covers " << control;
         }
     }

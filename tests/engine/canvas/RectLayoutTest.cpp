@@ -195,3 +195,18 @@ TEST(ScreenMappingTest, LetterboxesTheReferenceCanvasIntoTheWindow) {
 }
 
 }  // namespace
+
+TEST_F(RectLayoutTest, WorldBoundsHoldTheTurnedCornersAndOverlapNeedsSharedArea) {
+    RectTransform& rect = Child("turned", nullptr)->transform();
+    rect.anchoredPosition = {100, 100};
+    rect.sizeDelta = {200, 100};
+    rect.localRotation = 90.0f;
+    engine::Rect bounds = rect.WorldBounds();
+    ExpectNear(bounds.Size(), {100, 200});
+    ExpectNear(bounds.Center(), {640, 1060});
+
+    engine::Rect left{0, 0, 10, 10};
+    EXPECT_TRUE(left.Overlaps({5, 5, 10, 10}));
+    EXPECT_FALSE(left.Overlaps({10, 0, 10, 10})) << "touching edges share no area";
+    EXPECT_FALSE(left.Overlaps({0, 20, 10, 10}));
+}
