@@ -3,6 +3,7 @@
 #include "content/profiles/Profiles.h"
 #include "game/core/GameConfig.h"
 #include "game/localisation/Localisation.h"
+#include "game/setup/FilledSeats.h"
 
 namespace content {
 
@@ -46,15 +47,17 @@ void SeatTheMatch(const std::vector<SeatKind>& seats) {
 }
 
 void CountSeatedPlayers() {
-    int32_t humans = 0;
-    int32_t bots = 0;
-    for (const game::PlayerParameters* record : SeatRecords()) {
-        if (!record->IsEmpty()) {
-            ++(record->IsBot ? bots : humans);
+    for (game::PlayerParameters* record : SeatRecords()) {
+        if (!record->IsComplete()) {
+            // As the seat's remove button empties it.
+            record->ProfileImage = engine::Sprite();
+            record->ProfileName.clear();
         }
     }
-    game::GameConfig::NumberOfPlayers = humans;
-    game::GameConfig::NumberOfBots = bots;
+    std::vector<game::PlayerParameters*> seats(SeatRecords().begin(), SeatRecords().end());
+    game::FilledSeats filled = game::FilledSeats::Count(seats);
+    game::GameConfig::NumberOfPlayers = filled.humans;
+    game::GameConfig::NumberOfBots = filled.bots;
 }
 
 }  // namespace content

@@ -18,8 +18,10 @@ std::optional<SeatKind> SeatKindNamed(const std::string& name);
 // of the game configuration are set to match. Takes 2 to 4 entries.
 void SeatTheMatch(const std::vector<SeatKind>& seats);
 
-// Sets the human and bot counts of the game configuration from the seat records as they stand;
-// the match scene does so as it is built.
+// Seats the match with the filled seat records, as the start button counts them: every other
+// seat record (half filled, with its name emptied or its picture gone) is emptied, and the human
+// and bot counts of the game configuration are set from the filled ones. The match scene does so
+// as it is built.
 void CountSeatedPlayers();
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/GameConfig.h"
+#include "game/setup/FilledSeats.h"
 
 namespace game {
 
@@ -46,15 +47,10 @@ void StartGameButton::StartGame() {
 }
 
 void StartGameButton::CountFilledSeats() {
-    CurrentQuantityOfAllPlayers = 0;
-    CurrentQuantityOfRealPlayers = 0;
-    CurrentQuantityOfBots = 0;
-    for (const PlayerParameters* seat : FourPlayers) {
-        if (seat->IsComplete()) {
-            ++CurrentQuantityOfAllPlayers;
-            ++(seat->IsBot ? CurrentQuantityOfBots : CurrentQuantityOfRealPlayers);
-        }
-    }
+    FilledSeats filled = FilledSeats::Count(FourPlayers);
+    CurrentQuantityOfAllPlayers = filled.all();
+    CurrentQuantityOfRealPlayers = filled.humans;
+    CurrentQuantityOfBots = filled.bots;
 }
 
 // A match needs two seats whatever the authored minimum: the turn order has no other sizes.

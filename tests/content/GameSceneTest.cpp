@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MatchSceneFixture.h"
+#include "content/profiles/Profiles.h"
 #include "content/simulation/MatchDriver.h"
 #include "content/simulation/MatchRecord.h"
 #include "engine/canvas/Image.h"
@@ -21,6 +22,7 @@
 #include "game/presentation/PlayerHUD.h"
 #include "game/scenes/Pause.h"
 #include "game/setup/RotatingWheel.h"
+#include "game/setup/StartGameButton.h"
 
 namespace {
 
@@ -98,6 +100,42 @@ TEST_F(GameSceneTest, AWholeMatchRunsToItsEndWithTheWinnerFirstOnTheFinalScreen)
             }
         }
         EXPECT_FALSE(Logged("", engine::LogLevel::Error)) << "no errors during the match";
+    }
+}
+
+// A seat left half filled (its name emptied, or its picture gone) is one the start button does not
+// count: the match seats exactly the seats the start button counted.
+TEST_F(GameSceneTest, TheMatchPlaysTheSeatsTheStartButtonCounts) {
+    struct Case {
+        const char* what;
+        std::string thirdName;
+        bool thirdHasPicture;
+    };
+    const Case cases[] = {{"a name emptied", "", true}, {"a picture gone", "Ann", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        content::SeatTheMatch({SeatKind::Human, SeatKind::Bot, SeatKind::Human});
+        game::PlayerParameters& third = *content::SeatRecords()[2];
+        third.ProfileName = c.thirdName;
+        if (!c.thirdHasPicture) {
+            third.ProfileImage = engine::Sprite();
+        }
+        auto* start = engine::GameObject::Create("Start")->AddComponent<game::StartGameButton>();
+        start->FourPlayers.assign(content::SeatRecords().begin(), content::SeatRecords().end());
+        Frame();
+        ASSERT_EQ(start->CurrentQuantityOfAllPlayers, 2);
+        const int humans = start->CurrentQuantityOfRealPlayers;
+        const int bots = start->CurrentQuantityOfBots;
+
+        LoadGameSceneAsSeated();
+        EXPECT_EQ(game::GameConfig::NumberOfPlayers, humans);
+        EXPECT_EQ(game::GameConfig::NumberOfBots, bots);
+        EXPECT_EQ(NameOnPanel(0), "Player 1");
+        EXPECT_EQ(NameOnPanel(1), "Bot Bolt");
+        EXPECT_FALSE(engine::Find(PanelName(2)));
+        EXPECT_FALSE(engine::Find(PanelName(3)));
+        StartTheMatch();
+        EXPECT_EQ(Controller().TURN_TABLE.size(), 2u);
     }
 }
 
