@@ -41,14 +41,17 @@ std::unique_ptr<engine::SdlBackend> OpenGameScene(benchmark::State& state) {
     return backend;
 }
 
-void Label(benchmark::State& state, const char* what) {
-    state.SetLabel(std::string(what) + " at " + std::to_string(state.range(0)) + "x" +
-                   std::to_string(state.range(1)));
+void Label(benchmark::State& state, const std::string& what) {
+    state.SetLabel(what + " at " + std::to_string(state.range(0)) + "x" +
+                   std::to_string(state.range(1)) +
+                   (state.range(2) != 0 ? "" : ", no static layer"));
 }
 
-// A frame of the board while a match is under way: everything drawn again, as any change asks.
-void DrawBoard(benchmark::State& state) {
+// The board of a match under way, in the benchmark's window. The third argument is 0 to draw
+// every frame whole, without the static layer.
+std::unique_ptr<engine::SdlBackend> OpenBoard(benchmark::State& state) {
     auto backend = OpenGameScene(state);
+    backend->painter().UseStaticLayer(state.range(2) != 0);
     game::Pause::ShouldPauseWorkNow = false;
     if (engine::GameObject* play = engine::Find("PlayButton")) {
         engine::Input::TapObject(*play);
@@ -57,17 +60,46 @@ void DrawBoard(benchmark::State& state) {
         backend->Frame();
     }
     backend->DrawNow();
+    return backend;
+}
+
+void Close(std::unique_ptr<engine::SdlBackend>& backend) {
+    backend.reset();
+    engine::World::Reset();
+}
+
+// A frame of the board with nothing changed since the last one.
+void DrawBoardStill(benchmark::State& state) {
+    auto backend = OpenBoard(state);
     for (auto _ : state) {
         backend->DrawNow();
     }
-    Label(state, "board");
-    backend.reset();
-    engine::World::Reset();
+    Label(state, "board standing still");
+    Close(backend);
+}
+
+// A frame of the board while a token moves: everything drawn after it is drawn again.
+void DrawBoard(benchmark::State& state) {
+    auto backend = OpenBoard(state);
+    engine::GameObject* token = engine::Find("red_token_0");
+    if (token == nullptr) {
+        state.SkipWithError("the board has no token");
+        return;
+    }
+    float step = 1.5f;
+    for (auto _ : state) {
+        step = -step;
+        token->transform().anchoredPosition.x += step;
+        backend->DrawNow();
+    }
+    Label(state, "board, a token moving");
+    Close(backend);
 }
 
 // A frame of the colour wheel turning a little further each time.
 void DrawWheelSpin(benchmark::State& state) {
     auto backend = OpenGameScene(state);
+    backend->painter().UseStaticLayer(state.range(2) != 0);
     engine::GameObject* wheel = engine::Find("Wheel");
     if (wheel == nullptr) {
         state.SkipWithError("the game scene has no wheel");
@@ -79,10 +111,17 @@ void DrawWheelSpin(benchmark::State& state) {
         backend->DrawNow();
     }
     Label(state, "wheel spinning");
-    backend.reset();
-    engine::World::Reset();
+    Close(backend);
+}
+
+void BothSizes(benchmark::internal::Benchmark* bench) {
+    for (int layer : {1, 0}) {
+        bench->Args({540, 960, layer})->Args({1080, 1920, layer});
+    }
+    bench->Unit(benchmark::kMillisecond);
 }
 }  // namespace
 
-BENCHMARK(DrawBoard)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawWheelSpin)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawBoard)->Apply(BothSizes);
+BENCHMARK(DrawBoardStill)->Apply(BothSizes);
+BENCHMARK(DrawWheelSpin)->Apply(BothSizes);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backends/sdl/FrameSignature.h"
 #include "engine/canvas/Canvas.h"
 
 namespace engine {
@@ -35,22 +36,50 @@ DrawListPainter::DrawListPainter(SDL_Renderer* renderer)
       quads_(renderer),
       pictures_(renderer),
       labels_(renderer, quads_),
-      turned_(renderer) {
+      turned_(renderer),
+      layer_(renderer) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    layerUsed_ = software_ && SDL_RenderTargetSupported(renderer);
 }
 
 void DrawListPainter::Paint(const std::vector<DrawItem>& items, Vec2 targetSize, bool still) {
-    turnedThisFrame_.clear();
     still_ = still;
     ScreenMapping mapping = ScreenMapping::ForWindow(targetSize.x, targetSize.y);
+    SDL_Rect canvas = CanvasArea(mapping);
+    size_t first = FirstVisible(items, mapping, canvas);
+    size_t layered = 0;
+    if (layerUsed_) {
+        layered = layer_.Prepare(Digests(items, first), [&](size_t count) {
+            Clear(canvas);
+            PaintItems(items, first, first + count, mapping);
+        });
+    }
+    if (layered > 0) {
+        layer_.CopyToTarget();
+        SDL_RenderSetClipRect(renderer_, &canvas);
+    } else {
+        Clear(canvas);
+    }
+    CountTurned(items, first, first + layered, mapping);
+    PaintItems(items, first + layered, items.size(), mapping);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    pictures_.EndFrame();
+    labels_.EndFrame();
+    turned_.EndFrame();
+}
+
+void DrawListPainter::Clear(const SDL_Rect& canvas) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kStripeColor.r, kStripeColor.g, kStripeColor.b,
                            kStripeColor.a);
     SDL_RenderClear(renderer_);
-    SDL_Rect canvas = CanvasArea(mapping);
     SDL_RenderSetClipRect(renderer_, &canvas);
-    for (size_t at = FirstVisible(items, mapping, canvas); at < items.size(); ++at) {
+}
+
+void DrawListPainter::PaintItems(const std::vector<DrawItem>& items, size_t from, size_t to,
+                                 const ScreenMapping& mapping) {
+    for (size_t at = from; at < to; ++at) {
         const DrawItem& item = items[at];
         if (item.kind == DrawKind::Label) {
             labels_.Draw(item, mapping);
@@ -58,10 +87,30 @@ void DrawListPainter::Paint(const std::vector<DrawItem>& items, Vec2 targetSize,
             PaintPicture(item, mapping);
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    pictures_.EndFrame();
-    labels_.EndFrame();
-    turned_.EndFrame();
+}
+
+std::vector<uint64_t> DrawListPainter::Digests(const std::vector<DrawItem>& items, size_t first) {
+    std::vector<uint64_t> digests;
+    digests.reserve(items.size() - first);
+    for (size_t at = first; at < items.size(); ++at) {
+        digests.push_back(FrameSignature::Of(items[at]));
+    }
+    return digests;
+}
+
+void DrawListPainter::CountTurned(const std::vector<DrawItem>& items, size_t from, size_t to,
+                                  const ScreenMapping& mapping) {
+    turnedThisFrame_.clear();
+    for (size_t at = from; at < to; ++at) {
+        const DrawItem& item = items[at];
+        if (item.kind != DrawKind::Label && !item.sprite.empty()) {
+            Rect area = DrawnArea(item);
+            PixelQuad quad = PixelQuad::Of(item.transform, area, mapping);
+            if (TurnedPixels(item, quad, PixelSize(item, area, mapping)) != nullptr) {
+                ++turnedThisFrame_[item.sprite];
+            }
+        }
+    }
 }
 
 size_t DrawListPainter::FirstVisible(const std::vector<DrawItem>& items,
@@ -71,7 +120,7 @@ size_t DrawListPainter::FirstVisible(const std::vector<DrawItem>& items,
         if (item.kind != DrawKind::Image || item.sprite.empty() || item.color.Clamped().a < 1.0f) {
             continue;
         }
-        Rect area = item.preserveAspect ? Fitted(item.rect, item.spriteSize) : item.rect;
+        Rect area = DrawnArea(item);
         PixelQuad quad = PixelQuad::Of(item.transform, area, mapping);
         const SDL_FPoint* c = quad.corners;
         // Upright, not mirrored, and over the whole canvas: top-left above and left of it, the
@@ -82,22 +131,29 @@ size_t DrawListPainter::FirstVisible(const std::vector<DrawItem>& items,
                       c[1].y <= static_cast<float>(canvas.y) &&
                       c[3].x >= static_cast<float>(canvas.x + canvas.w) &&
                       c[3].y >= static_cast<float>(canvas.y + canvas.h);
-        Vec2 pixelSize =
-            Vec2::Scale(area.Size(), PixelQuad::PixelsPerUnit(item.transform, mapping));
-        if (covers && pictures_.IsOpaque(item.sprite, item.spriteSize, pixelSize)) {
+        if (covers &&
+            pictures_.IsOpaque(item.sprite, item.spriteSize, PixelSize(item, area, mapping))) {
             return at;
         }
     }
     return 0;
 }
 
+Rect DrawListPainter::DrawnArea(const DrawItem& item) {
+    return item.preserveAspect ? Fitted(item.rect, item.spriteSize) : item.rect;
+}
+
+Vec2 DrawListPainter::PixelSize(const DrawItem& item, const Rect& area,
+                                const ScreenMapping& mapping) {
+    return Vec2::Scale(area.Size(), PixelQuad::PixelsPerUnit(item.transform, mapping));
+}
+
 void DrawListPainter::PaintPicture(const DrawItem& item, const ScreenMapping& mapping) {
-    Rect area = item.preserveAspect ? Fitted(item.rect, item.spriteSize) : item.rect;
+    Rect area = DrawnArea(item);
     PixelQuad quad = PixelQuad::Of(item.transform, area, mapping);
     SDL_Texture* texture = nullptr;
     if (!item.sprite.empty()) {
-        Vec2 pixelsPerUnit = PixelQuad::PixelsPerUnit(item.transform, mapping);
-        Vec2 pixelSize = Vec2::Scale(area.Size(), pixelsPerUnit);
+        Vec2 pixelSize = PixelSize(item, area, mapping);
         if (PaintTurned(item, quad, pixelSize)) {
             return;
         }
@@ -109,15 +165,20 @@ void DrawListPainter::PaintPicture(const DrawItem& item, const ScreenMapping& ma
     quads_.Draw(quad, texture, item.color);
 }
 
-bool DrawListPainter::PaintTurned(const DrawItem& item, const PixelQuad& quad, Vec2 pixelSize) {
+const SDL_Surface* DrawListPainter::TurnedPixels(const DrawItem& item, const PixelQuad& quad,
+                                                 Vec2 pixelSize) {
     // Upright (or turned by a whole quarter) a picture is a plain copy the renderer does well.
     const SDL_FPoint* corner = quad.corners;
     float acrossX = corner[2].x - corner[1].x, acrossY = corner[2].y - corner[1].y;
     bool upright = std::abs(acrossY) < 1e-3f || std::abs(acrossX) < 1e-3f;
     if (!software_ || upright) {
-        return false;
+        return nullptr;
     }
-    const SDL_Surface* pixels = pictures_.Pixels(item.sprite, item.spriteSize, pixelSize);
+    return pictures_.Pixels(item.sprite, item.spriteSize, pixelSize);
+}
+
+bool DrawListPainter::PaintTurned(const DrawItem& item, const PixelQuad& quad, Vec2 pixelSize) {
+    const SDL_Surface* pixels = TurnedPixels(item, quad, pixelSize);
     if (pixels == nullptr) {
         return false;
     }

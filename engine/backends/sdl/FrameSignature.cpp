@@ -12,6 +12,12 @@ uint64_t FrameSignature::Of(const std::vector<DrawItem>& items, Vec2 targetSize)
     return signature.hash_;
 }
 
+uint64_t FrameSignature::Of(const DrawItem& item) {
+    FrameSignature signature;
+    signature.Add(item);
+    return signature.hash_;
+}
+
 void FrameSignature::Add(const void* bytes, size_t count) {
     constexpr uint64_t kPrime = 1099511628211ull;
     const auto* data = static_cast<const unsigned char*>(bytes);

@@ -14,6 +14,8 @@ namespace engine {
 class FrameSignature {
   public:
     static uint64_t Of(const std::vector<DrawItem>& items, Vec2 targetSize);
+    // The digest of one item: two items with the same digest draw the same pixels.
+    static uint64_t Of(const DrawItem& item);
 
   private:
     void Add(const void* bytes, size_t count);

@@ -52,6 +52,7 @@ class SdlBackend {
 
     SdlWindow& window() { return window_; }
     SdlEventHandler& events() { return events_; }
+    DrawListPainter& painter() { return painter_; }
     const DrawListPainter& painter() const { return painter_; }
     // Frames drawn to the window since the start.
     uint64_t presentedFrames() const { return presentedFrames_; }

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "OffscreenFixture.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/Sprite.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+const Vec2 kCentre{540, 960};
+
+// A frame with a plain ground, a tinted picture, a turned one and a text at the bottom, and on
+// top a half-transparent turned picture that moves from frame to frame.
+class StaticLayerTest : public testing_support::OffscreenFixture {
+  protected:
+    void SetUp() override {
+        OffscreenFixture::SetUp();
+        ground_ = Picture("Ground", kCentre, {1080, 1920}, "", Color{0.2f, 0.3f, 0.1f, 1});
+        board_ = Picture("Board", kCentre, {800, 800}, "white", Color{0.9f, 0.6f, 0.2f, 1});
+        turned_ = Picture("Turned", {540, 1500}, {400, 200}, "white_wide", Color{0, 0, 1, 1});
+        turned_->transform().localRotation = 30.0f;
+        text_ = Text("Text", {540, 300}, {900, 120}, "Hello there", 60);
+        mover_ = Picture("Mover", {300, 900}, {300, 150}, "white_wide", Color{1, 0, 0, 0.5f});
+        mover_->transform().localRotation = -20.0f;
+        Frame();
+    }
+
+    // The next frame, with the mover a step further.
+    void NextFrame() {
+        mover_->transform().anchoredPosition.x += 7.0f;
+        Frame();
+    }
+
+    // Draws the frame with the static layer and once more whole; the two must be the same pixels.
+    testing::AssertionResult SameAsDrawnWhole() {
+        backend().painter().UseStaticLayer(true);
+        Capture();
+        engine::SurfacePtr layered(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&shot())));
+        backend().painter().UseStaticLayer(false);
+        Capture();
+        backend().painter().UseStaticLayer(true);
+        return SamePixels(*layered, shot());
+    }
+
+    static testing::AssertionResult SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
+        if (a.w != b.w || a.h != b.h) {
+            return testing::AssertionFailure() << "the frames differ in size";
+        }
+        int differing = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < a.h; ++y) {
+            const auto* rowA = static_cast<const Uint32*>(a.pixels) + y * a.pitch / 4;
+            const auto* rowB = static_cast<const Uint32*>(b.pixels) + y * b.pitch / 4;
+            for (int x = 0; x < a.w; ++x) {
+                if (rowA[x] != rowB[x] && differing++ == 0) {
+                    firstX = x;
+                    firstY = y;
+                }
+            }
+        }
+        if (differing == 0) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure()
+               << differing << " pixels differ, the first at (" << firstX << ", " << firstY << ")";
+    }
+
+    engine::SurfacePtr Shot() {
+        Capture();
+        return engine::SurfacePtr(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&shot())));
+    }
+
+    const engine::StaticLayer& layer() { return backend().painter().staticLayer(); }
+
+    GameObject* ground_ = nullptr;
+    GameObject* board_ = nullptr;
+    GameObject* turned_ = nullptr;
+    GameObject* text_ = nullptr;
+    GameObject* mover_ = nullptr;
+};
+
+TEST_F(StaticLayerTest, WhatStandsStillIsDrawnOnceAndEveryFrameLooksAsIfDrawnWhole) {
+    for (int frame = 0; frame < 6; ++frame) {
+        NextFrame();
+        EXPECT_TRUE(SameAsDrawnWhole()) << "frame " << frame;
+    }
+    EXPECT_EQ(layer().itemCount(), 4u) << "everything below the mover";
+    EXPECT_EQ(layer().redrawCount(), 1u);
+}
+
+TEST_F(StaticLayerTest, AFrameWithNothingChangedIsTheLayerAlone) {
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(SameAsDrawnWhole()) << "frame " << frame;
+    }
+    EXPECT_EQ(layer().itemCount(), 5u);
+}
+
+// One change to an item the layer holds.
+struct LayerChange {
+    const char* name;
+    std::function<void(GameObject& ground, GameObject& board, GameObject& turned, GameObject& text)>
+        apply;
+};
+
+void PrintTo(const LayerChange& change, std::ostream* out) {
+    *out << change.name;
+}
+
+engine::Image& ImageOf(GameObject& object) {
+    return *object.GetComponent<engine::Image>();
+}
+
+engine::Label& LabelOf(GameObject& object) {
+    return *object.GetComponent<engine::Label>();
+}
+
+const LayerChange kLayerChanges[] = {
+    {"GroundColour",
+     [](GameObject& ground, GameObject&, GameObject&, GameObject&) {
+         ImageOf(ground).color = Color{0.5f, 0, 0.5f, 1};
+     }},
+    {"BoardMoved", [](GameObject&, GameObject& board, GameObject&,
+                      GameObject&) { board.transform().anchoredPosition.y += 40.0f; }},
+    {"BoardResized",
+     [](GameObject&, GameObject& board, GameObject&, GameObject&) {
+         board.transform().sizeDelta = {600, 900};
+     }},
+    {"BoardTurned", [](GameObject&, GameObject& board, GameObject&,
+                       GameObject&) { board.transform().localRotation = 10.0f; }},
+    {"TextMirrored",
+     [](GameObject&, GameObject&, GameObject&, GameObject& text) {
+         text.transform().localScale = {-1, 1};
+     }},
+    {"AnotherPicture",
+     [](GameObject&, GameObject& board, GameObject&, GameObject&) {
+         ImageOf(board).sprite = engine::Sprite::Load("blue_half");
+     }},
+    {"BoardHidden",
+     [](GameObject&, GameObject& board, GameObject&, GameObject&) { board.SetActive(false); }},
+    {"NewText", [](GameObject&, GameObject&, GameObject&,
+                   GameObject& text) { LabelOf(text).SetText("Goodbye"); }},
+    {"TextColour",
+     [](GameObject&, GameObject&, GameObject&, GameObject& text) {
+         LabelOf(text).color = Color{1, 1, 0, 1};
+     }},
+};
+
+class StaticLayerChangeTest : public StaticLayerTest,
+                              public testing::WithParamInterface<LayerChange> {};
+
+TEST_P(StaticLayerChangeTest, AChangeToAnItemOnTheLayerDrawsItAnew) {
+    for (int frame = 0; frame < 3; ++frame) {
+        NextFrame();
+        ASSERT_TRUE(SameAsDrawnWhole());
+    }
+    ASSERT_EQ(layer().itemCount(), 4u);
+    engine::SurfacePtr before = Shot();
+    uint64_t redraws = layer().redrawCount();
+    GetParam().apply(*ground_, *board_, *turned_, *text_);
+    Frame();
+    EXPECT_TRUE(SameAsDrawnWhole());
+    EXPECT_FALSE(SamePixels(*before, shot())) << "the change shows";
+    // Standing still again, the changed item is back on the layer.
+    NextFrame();
+    EXPECT_TRUE(SameAsDrawnWhole());
+    EXPECT_GT(layer().redrawCount(), redraws);
+    EXPECT_GE(layer().itemCount(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, StaticLayerChangeTest, testing::ValuesIn(kLayerChanges),
+                         [](const testing::TestParamInfo<LayerChange>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(StaticLayerTest, AResizedWindowDrawsTheLayerAnew) {
+    for (int frame = 0; frame < 3; ++frame) {
+        NextFrame();
+        ASSERT_TRUE(SameAsDrawnWhole());
+    }
+    SDL_SetWindowSize(backend().window().window(), 600, 900);
+    backend().Frame();
+    ASSERT_EQ(backend().window().outputSize().x, 600.0f);
+    for (int frame = 0; frame < 3; ++frame) {
+        NextFrame();
+        EXPECT_TRUE(SameAsDrawnWhole()) << "frame " << frame;
+        EXPECT_EQ(shot().w, 600);
+    }
+}
+
+}  // namespace
