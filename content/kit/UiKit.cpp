@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "engine/canvas/Canvas.h"
 #include "game/localisation/Localisation.h"
+#include "game/localisation/LocalisedUIInChildren.h"
 #include "game/localisation/LocalisedUIText.h"
 #include "game/scenes/SettingTimeScale.h"
 
@@ -157,15 +159,24 @@ void UnfreezeWhenPressed(engine::Button& button, game::SettingTimeScale& timeSca
 
 void LocaliseKeyLabels(engine::GameObject& root) {
     constexpr std::string_view kSuffix = "Text";
-    root.ForEachInHierarchy([kSuffix](engine::GameObject& object) {
+    std::vector<engine::Ref<engine::Label>> keyLabels;
+    root.ForEachInHierarchy([&keyLabels, kSuffix](engine::GameObject& object) {
         const std::string& name = object.name();
         bool holdsKey = name.size() >= kSuffix.size() &&
                         name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0;
-        if (holdsKey && object.GetComponent<engine::Label>() != nullptr &&
+        auto* label = object.GetComponent<engine::Label>();
+        if (holdsKey && label != nullptr &&
             object.GetComponent<game::LocalisedUIText>() == nullptr) {
-            object.AddComponent<game::LocalisedUIText>();
+            keyLabels.emplace_back(label);
         }
     });
+    LocaliseLabels(root, std::move(keyLabels));
+}
+
+void LocaliseLabels(engine::GameObject& holder, std::vector<engine::Ref<engine::Label>> labels) {
+    if (!labels.empty()) {
+        holder.AddComponent<game::LocalisedUIInChildren>()->texts = std::move(labels);
+    }
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/canvas/Alignment.h"
 #include "engine/canvas/Button.h"
@@ -10,6 +11,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 class SettingTimeScale;
@@ -104,8 +106,12 @@ const char* NextArrowPicture();
 const char* PreviousArrowPicture();
 
 // Lets every plain label below `root` whose object is named "...Text" show the translation of
-// its text: such labels hold localisation keys, while names a player typed live in labels
-// named otherwise.
+// its text from the first frame it is drawn in: such labels hold localisation keys, while names
+// a player typed live in labels named otherwise.
 void LocaliseKeyLabels(engine::GameObject& root);
+// Lets the labels, which hold localisation keys, show their translations from the first frame
+// they are drawn in: they are translated as `holder` first wakes (with its scene, or when it is
+// first shown), so also those on panels and pages shown later never show their key.
+void LocaliseLabels(engine::GameObject& holder, std::vector<engine::Ref<engine::Label>> labels);
 
 }  // namespace content

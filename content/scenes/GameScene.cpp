@@ -23,7 +23,6 @@
 #include "game/core/SettingBots.h"
 #include "game/core/SettingDataAbooutPlayersInTheGameScene.h"
 #include "game/core/SinglePlayerOfflineController.h"
-#include "game/localisation/LocalisedUIText.h"
 #include "game/presentation/Comments.h"
 #include "game/presentation/FinalAnimation.h"
 #include "game/presentation/GameUI_Controller.h"
@@ -181,7 +180,7 @@ void BuildBonusLabel(engine::GameObject& root) {
     engine::Label* text = MakeLabel(root, "Text", "Bonus throw!", {}, {220.0f, 80.0f}, font::kSmall,
                                     engine::Alignment::MiddleCenter, palette::kOnButton);
     text->fontStyle = engine::FontStyle::Bold;
-    text->gameObject().AddComponent<game::LocalisedUIText>();
+    LocaliseKeyLabels(root);
     root.AddComponent<game::InGameLabelHandler>();
 }
 

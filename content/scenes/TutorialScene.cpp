@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "content/kit/UiKit.h"
-#include "game/localisation/LocalisedUIText.h"
 #include "game/tutorial/OpeningAndClosingTutorial.h"
 #include "game/ui/FlippingPages.h"
 
@@ -28,6 +27,9 @@ constexpr Vec2 kDotSize{32.0f, 32.0f};
 constexpr float kFlipButtonsY = -590.0f;
 constexpr Vec2 kFlipButtonSize{140.0f, 140.0f};
 constexpr Vec2 kFinishButtonSize{360.0f, 144.0f};
+
+// The labels that hold text keys, translated before the tutorial is first drawn.
+using KeyLabels = std::vector<engine::Ref<engine::Label>>;
 
 struct Picture {
     const char* name;
@@ -85,7 +87,7 @@ void MakeArt(GameObject& page, const std::vector<Picture>& art) {
     }
 }
 
-void MakeText(GameObject& page, const PageContent& content) {
+void MakeText(GameObject& page, const PageContent& content, KeyLabels& keyLabels) {
     Vec2 textPosition = kTextPosition;
     Vec2 textSize = kTextSize;
     if (!content.heading.empty()) {
@@ -94,14 +96,14 @@ void MakeText(GameObject& page, const PageContent& content) {
                       kTextPosition + Vec2{0.0f, kTextSize.y * 0.5f - kHeadingHeight * 0.5f},
                       {kTextSize.x, kHeadingHeight}, font::kHeading);
         heading->fontStyle = engine::FontStyle::Bold;
-        heading->gameObject().AddComponent<game::LocalisedUIText>();
+        keyLabels.emplace_back(heading);
         textPosition.y -= kHeadingHeight * 0.5f;
         textSize.y -= kHeadingHeight;
     }
     engine::Label* text = MakeLabel(page, "Text", content.text, textPosition, textSize,
                                     content.heading.empty() ? font::kButton : font::kBody,
                                     engine::Alignment::UpperCenter);
-    text->gameObject().AddComponent<game::LocalisedUIText>();
+    keyLabels.emplace_back(text);
 }
 
 void MakePageDots(GameObject& page, int index, int count) {
@@ -127,7 +129,8 @@ void MakeFlipButton(GameObject& page, const char* name, const char* picture, flo
 }
 
 // On the first page: straight to the rules, for a player who knows how a turn goes.
-void MakeRulesButton(GameObject& page, engine::Ref<game::FlippingPages> pages) {
+void MakeRulesButton(GameObject& page, engine::Ref<game::FlippingPages> pages,
+                     KeyLabels& keyLabels) {
     engine::Button* button = MakeButton(page, "RulesButton", "button_green", {0.0f, kFlipButtonsY},
                                         kFinishButtonSize, "Rules");
     button->onClick.AddAuthoredListener([pages] {
@@ -135,12 +138,12 @@ void MakeRulesButton(GameObject& page, engine::Ref<game::FlippingPages> pages) {
             pages->OpenPage(kFirstRulesPage);
         }
     });
-    button->gameObject().FindChild("Text")->AddComponent<game::LocalisedUIText>();
+    keyLabels.emplace_back(button->gameObject().FindChild("Text")->GetComponent<engine::Label>());
 }
 
 void MakeCloseButton(GameObject& parent, const char* name, const char* picture, Vec2 position,
                      Vec2 size, const std::string& text,
-                     engine::Ref<game::OpeningAndClosingTutorial> tutorial) {
+                     engine::Ref<game::OpeningAndClosingTutorial> tutorial, KeyLabels& keyLabels) {
     engine::Button* button = MakeButton(parent, name, picture, position, size, text);
     button->onClick.AddAuthoredListener([tutorial] {
         if (tutorial) {
@@ -148,44 +151,45 @@ void MakeCloseButton(GameObject& parent, const char* name, const char* picture, 
         }
     });
     if (engine::GameObject* label = button->gameObject().FindChild("Text")) {
-        label->AddComponent<game::LocalisedUIText>();
+        keyLabels.emplace_back(label->GetComponent<engine::Label>());
     }
 }
 
 GameObject* MakePage(GameObject& window, int index, game::FlippingPages& pages,
-                     game::OpeningAndClosingTutorial& tutorial) {
+                     game::OpeningAndClosingTutorial& tutorial, KeyLabels& keyLabels) {
     int count = static_cast<int>(kPages.size());
     const PageContent& content = kPages[static_cast<size_t>(index)];
     GameObject* page =
         MakeRect(window, "Page " + std::to_string(index + 1), {0.0f, -60.0f}, kPageSize);
     MakeArt(*page, content.art);
-    MakeText(*page, content);
+    MakeText(*page, content, keyLabels);
     MakePageDots(*page, index, count);
     if (index > 0) {
         MakeFlipButton(*page, "PreviousButton", PreviousArrowPicture(), -330.0f, &pages, index - 1);
     }
     if (index == 0) {
-        MakeRulesButton(*page, &pages);
+        MakeRulesButton(*page, &pages, keyLabels);
     }
     if (index + 1 < count) {
         MakeFlipButton(*page, "NextButton", NextArrowPicture(), 330.0f, &pages, index + 1);
     } else {
         MakeCloseButton(*page, "FinishButton", "button_green", {0.0f, kFlipButtonsY},
-                        kFinishButtonSize, "Finish", &tutorial);
+                        kFinishButtonSize, "Finish", &tutorial, keyLabels);
     }
     page->SetActive(index == 0);
     return page;
 }
 
-GameObject* MakeWindow(GameObject& canvas, game::OpeningAndClosingTutorial& tutorial) {
+GameObject* MakeWindow(GameObject& canvas, game::OpeningAndClosingTutorial& tutorial,
+                       KeyLabels& keyLabels) {
     GameObject* window = &MakeImage(canvas, "Window", "panel", {}, kWindowSize)->gameObject();
     // Clear of the close button on its right, and as far from the window's left edge.
     engine::Label* title = MakeLabel(*window, "Title", "tutorial.title", {0.0f, 680.0f},
                                      {640.0f, 110.0f}, font::kTitle);
     title->fontStyle = engine::FontStyle::Bold;
-    title->gameObject().AddComponent<game::LocalisedUIText>();
+    keyLabels.emplace_back(title);
     MakeCloseButton(*window, "CloseButton", "icon_close", {400.0f, 690.0f}, {120.0f, 120.0f}, {},
-                    &tutorial);
+                    &tutorial, keyLabels);
     return window;
 }
 }  // namespace
@@ -197,11 +201,13 @@ void BuildTutorialScene(engine::Scene&) {
     MakeBackdrop(*canvas, "Background", "background");
     auto* tutorial = canvas->AddComponent<game::OpeningAndClosingTutorial>();
     tutorial->ObjectsWhichWillBeDeletedWhenUnloadingTutorial = {canvas};
-    GameObject* window = MakeWindow(*canvas, *tutorial);
+    KeyLabels keyLabels;
+    GameObject* window = MakeWindow(*canvas, *tutorial, keyLabels);
     auto* pages = window->AddComponent<game::FlippingPages>();
     for (int index = 0; index < static_cast<int>(kPages.size()); ++index) {
-        pages->Pages.push_back(MakePage(*window, index, *pages, *tutorial));
+        pages->Pages.push_back(MakePage(*window, index, *pages, *tutorial, keyLabels));
     }
+    LocaliseLabels(*canvas, std::move(keyLabels));
 }
 
 }  // namespace content
