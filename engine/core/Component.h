@@ -14,7 +14,8 @@ class GameObject;
 class RectTransform;
 
 // A behaviour on a scene object. Hooks that a component overrides must be public; the engine
-// calls FixedUpdate, Update and LateUpdate only on components whose class overrides them.
+// calls FixedUpdate, Update, LateUpdate and OnTransformChildrenChanged only on components whose
+// class overrides them.
 class Component : public Object {
   public:
     static constexpr unsigned kFixedUpdatePhase = 1;
@@ -83,6 +84,7 @@ class Component : public Object {
     bool started_ = false;
     bool startPending_ = false;
     unsigned phases_ = 0;
+    bool hearsChildrenChanged_ = false;
     unsigned idlePhases_ = 0;
     uint64_t creationOrder_ = 0;
     // The phase pass during which the component joined, or last left, the running phase's list.

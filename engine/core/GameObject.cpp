@@ -123,18 +123,28 @@ void GameObject::AttachTo(GameObject* newParent) {
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
-    ForEachInHierarchy([scene](GameObject& object) { object.scene_ = scene; });
+    AnyInHierarchy([scene](GameObject& object) {
+        object.scene_ = scene;
+        return false;
+    });
 }
 
 void GameObject::NotifyChildrenChanged() {
     if (IsDestroyed()) {
         return;
     }
-    auto components = components_;
-    for (const auto& component : components) {
-        if (component->live_) {
+    // By index up to the present count: a hook may add components (none is ever taken out of
+    // the list), and those wait for the next change. The object is held while hooks run, as
+    // one of them may destroy it.
+    std::shared_ptr<Object> keepAlive;
+    for (size_t i = 0, count = components_.size(); i < count; ++i) {
+        Component* component = components_[i].get();
+        if (component->hearsChildrenChanged_ && component->live_) {
+            if (!keepAlive) {
+                keepAlive = shared_from_this();
+            }
             World::Guard(*component, "OnTransformChildrenChanged",
-                         [&] { component->OnTransformChildrenChanged(); });
+                         [component] { component->OnTransformChildrenChanged(); });
         }
     }
 }
@@ -166,10 +176,12 @@ void GameObject::SetAsLastSibling() {
     SetSiblingIndex(static_cast<int>(siblings.size()));
 }
 
-Component* GameObject::AttachComponent(std::shared_ptr<Component> component, unsigned phases) {
+Component* GameObject::AttachComponent(std::shared_ptr<Component> component, unsigned phases,
+                                       bool hearsChildrenChanged) {
     Component* raw = component.get();
     raw->owner_ = this;
     raw->phases_ = phases;
+    raw->hearsChildrenChanged_ = hearsChildrenChanged;
     components_.push_back(std::move(component));
     World::Instance().OnComponentAttached(*raw);
     return raw;

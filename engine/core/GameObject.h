@@ -71,13 +71,21 @@ class GameObject : public Object {
     // Visits this object and its descendants depth first, parent before children.
     template <class F>
     void ForEachInHierarchy(F&& visit, bool includeInactive = true);
+    // The same walk for a search, whose test changes no hierarchy, so the children are walked in
+    // place: it stops at the first object the test holds for and says whether there was one.
+    template <class Test>
+    bool AnyInHierarchy(Test&& holds, bool includeInactive = true);
 
   private:
     friend class World;
     friend class Scene;
     friend class SceneManager;
 
-    Component* AttachComponent(std::shared_ptr<Component> component, unsigned phases);
+    Component* AttachComponent(std::shared_ptr<Component> component, unsigned phases,
+                               bool hearsChildrenChanged);
+    // Adds this object's live components of kind T to `found`, in order.
+    template <class T>
+    void AppendComponents(std::vector<T*>& found) const;
     void DetachFromParent();
     void AttachTo(GameObject* newParent);
     void SetSceneRecursive(Scene* scene);
@@ -138,6 +146,13 @@ constexpr unsigned PhasesOf() {
     }
     return phases;
 }
+
+// Likewise the children-changed hook, so that changing children costs nothing where no
+// component hears it.
+template <class T>
+constexpr bool HearsChildrenChanged() {
+    return !std::is_same_v<decltype(&T::OnTransformChildrenChanged), void (Component::*)()>;
+}
 }  // namespace detail
 
 template <class T, class... Args>
@@ -145,7 +160,7 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    AttachComponent(std::move(component), detail::PhasesOf<T>());
+    AttachComponent(std::move(component), detail::PhasesOf<T>(), detail::HearsChildrenChanged<T>());
     return raw;
 }
 
@@ -163,13 +178,18 @@ T* GameObject::GetComponent() const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
+    AppendComponents(found);
+    return found;
+}
+
+template <class T>
+void GameObject::AppendComponents(std::vector<T*>& found) const {
     for (const auto& component : components_) {
         if (auto* typed = detail::As<T>(component.get());
             typed != nullptr && !typed->IsDestroyed()) {
             found.push_back(typed);
         }
     }
-    return found;
 }
 
 template <class F>
@@ -185,14 +205,31 @@ void GameObject::ForEachInHierarchy(F&& visit, bool includeInactive) {
     }
 }
 
+template <class Test>
+bool GameObject::AnyInHierarchy(Test&& holds, bool includeInactive) {
+    if (!includeInactive && !activeSelf_) {
+        return false;
+    }
+    if (holds(*this)) {
+        return true;
+    }
+    for (const auto& child : children_) {
+        if (child->AnyInHierarchy(holds, includeInactive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) {
     T* found = nullptr;
-    ForEachInHierarchy(
+    AnyInHierarchy(
         [&](GameObject& object) {
-            if (found == nullptr && (includeInactive || object.activeInHierarchy())) {
+            if (includeInactive || object.activeInHierarchy()) {
                 found = object.GetComponent<T>();
             }
+            return found != nullptr;
         },
         includeInactive);
     return found;
@@ -201,13 +238,12 @@ T* GameObject::GetComponentInChildren(bool includeInactive) {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) {
     std::vector<T*> found;
-    ForEachInHierarchy(
+    AnyInHierarchy(
         [&](GameObject& object) {
             if (includeInactive || object.activeInHierarchy()) {
-                for (T* component : object.GetComponents<T>()) {
-                    found.push_back(component);
-                }
+                object.AppendComponents(found);
             }
+            return false;
         },
         includeInactive);
     return found;

@@ -43,6 +43,17 @@ class SceneManager {
     Scene* FindLoaded(const std::string& name) const;
     // Loaded scenes in load order; the survivor scene, when it exists, comes last.
     std::vector<Scene*> LoadedScenes() const;
+    // Whether `holds` is true of a loaded scene, asked in the order of LoadedScenes (which it
+    // does not build); it stops at the first that holds.
+    template <class Test>
+    bool AnyLoadedScene(Test&& holds) const {
+        for (const auto& scene : loaded_) {
+            if (holds(*scene)) {
+                return true;
+            }
+        }
+        return survivors_ && holds(*survivors_);
+    }
     // The scene that new root objects join: the one being built, else the active one.
     Scene& SceneForNewObjects();
     void MarkSurvivor(GameObject* root);

@@ -50,8 +50,8 @@ void GuardSystem(Name&& name, const char* phaseName, Run&& run) {
 template <class F>
 void ForEachActivePart(GameObject& root, F&& visit) {
     visit(root);
-    auto children = root.children();
-    for (const auto& child : children) {
+    // The visitors only collect, so the children are walked in place.
+    for (const auto& child : root.children()) {
         if (child->activeSelf()) {
             ForEachActivePart(*child, visit);
         }
@@ -87,6 +87,10 @@ void World::AddSystem(const std::string& name, Phases phases) {
     auto shared = std::make_shared<const Phases>(std::move(phases));
     for (auto& [existing, existingPhases] : systems_) {
         if (existing == name) {
+            // A phase running now may be the one replaced: it lives on until the pass is over.
+            if (systemPasses_ > 0) {
+                retiredSystems_.push_back(std::move(existingPhases));
+            }
             existingPhases = std::move(shared);
             return;
         }
@@ -137,13 +141,16 @@ void World::RunFrame(double now) {
 }
 
 void World::RunSystems(std::function<void()> Phases::*phase, const char* phaseName) {
-    // By index, holding the system's phases: a phase may add or replace a system, which can
-    // move the list or drop the phases that are running.
+    // By index: a phase may add systems, which can move the list. One that replaces a system
+    // leaves the replaced phases to the retired list until the pass is over.
+    ++systemPasses_;
     for (size_t i = 0; i < systems_.size(); ++i) {
-        std::shared_ptr<const Phases> phases = systems_[i].second;
-        if (const auto& run = (*phases).*phase) {
+        if (const auto& run = (*systems_[i].second).*phase) {
             GuardSystem([&] { return systems_[i].first; }, phaseName, run);
         }
+    }
+    if (--systemPasses_ == 0) {
+        retiredSystems_.clear();
     }
 }
 
@@ -367,6 +374,9 @@ size_t World::PerFrameComponentCount() const {
 }
 
 void World::DeliverFocusChanges() {
+    if (pendingFocus_.empty()) {
+        return;
+    }
     auto changes = std::move(pendingFocus_);
     pendingFocus_.clear();
     for (bool hasFocus : changes) {
@@ -471,37 +481,26 @@ void World::DestroyImmediate(GameObject* object) {
     }
 }
 
-void World::ForEachObject(const std::function<void(GameObject&)>& visit,
-                          bool includeInactive) const {
-    for (Scene* scene : scenes_.LoadedScenes()) {
-        auto roots = scene->roots();
-        for (const auto& root : roots) {
-            root->ForEachInHierarchy(
-                [&](GameObject& object) {
-                    if (!object.IsDestroyed()) {
-                        visit(object);
-                    }
-                },
-                includeInactive);
-        }
-    }
-}
-
 GameObject* World::Find(const std::string& name, bool includeInactive) const {
     GameObject* found = nullptr;
-    ForEachObject(
+    AnyObject(
         [&](GameObject& object) {
-            if (found == nullptr && object.name() == name) {
-                found = &object;
-            }
+            found = object.name() == name ? &object : nullptr;
+            return found != nullptr;
         },
         includeInactive);
     return found;
 }
 
 GameObject* World::FindWithTag(const std::string& tag) const {
-    auto all = FindGameObjectsWithTag(tag);
-    return all.empty() ? nullptr : all.front();
+    GameObject* found = nullptr;
+    AnyObject(
+        [&](GameObject& object) {
+            found = object.CompareTag(tag) ? &object : nullptr;
+            return found != nullptr;
+        },
+        false);
+    return found;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
@@ -67,7 +68,16 @@ class World {
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
-    void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const;
+    // Visits every object the searches look at; the visitor must leave the hierarchy as it is.
+    template <class Visit>
+    void ForEachObject(Visit&& visit, bool includeInactive) const {
+        AnyObject(
+            [&](GameObject& object) {
+                visit(object);
+                return false;
+            },
+            includeInactive);
+    }
 
     // Called by GameObject and Component as the hierarchy changes.
     void OnComponentAttached(Component& component);
@@ -96,6 +106,10 @@ class World {
                                   const char* what);
 
   private:
+    // Whether `holds` is true of an object of the loaded scenes (in hierarchy order, destroyed
+    // ones skipped); it stops at the first.
+    template <class Test>
+    bool AnyObject(Test&& holds, bool includeInactive) const;
     void Wake(Component& component);
     void GoLive(Component& component);
     void GoDormant(Component& component);
@@ -129,16 +143,33 @@ class World {
     std::vector<bool> pendingFocus_;
     bool quitRequested_ = false;
     std::vector<std::pair<std::string, std::shared_ptr<const Phases>>> systems_;
+    // Passes over the systems under way (a phase may run a frame's systems again, as in tests),
+    // and the phases replaced meanwhile.
+    int systemPasses_ = 0;
+    std::vector<std::shared_ptr<const Phases>> retiredSystems_;
 };
+
+template <class Test>
+bool World::AnyObject(Test&& holds, bool includeInactive) const {
+    return scenes_.AnyLoadedScene([&](const Scene& scene) {
+        for (const auto& root : scene.roots()) {
+            if (root->AnyInHierarchy(
+                    [&](GameObject& object) { return !object.IsDestroyed() && holds(object); },
+                    includeInactive)) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
     T* found = nullptr;
-    ForEachObject(
+    AnyObject(
         [&](GameObject& object) {
-            if (found == nullptr) {
-                found = object.GetComponent<T>();
-            }
+            found = object.GetComponent<T>();
+            return found != nullptr;
         },
         includeInactive);
     return found;
@@ -147,13 +178,7 @@ T* World::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
-    ForEachObject(
-        [&](GameObject& object) {
-            for (T* component : object.GetComponents<T>()) {
-                found.push_back(component);
-            }
-        },
-        includeInactive);
+    ForEachObject([&](GameObject& object) { object.AppendComponents(found); }, includeInactive);
     return found;
 }
 

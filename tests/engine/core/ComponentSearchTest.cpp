@@ -39,4 +39,42 @@ TEST_F(ComponentSearchTest, TheFirstComponentOfAKindIsFoundByItsClassOrAnyBaseEv
     EXPECT_EQ(object->GetComponent<Shape>(), circle) << "a destroyed component is passed over";
 }
 
+// Every search answers in hierarchy order: a root's whole subtree before the next root, parent
+// before children, siblings in order; a destroyed object is passed over, its children are not.
+TEST_F(ComponentSearchTest, SearchesAnswerInHierarchyOrder) {
+    GameObject* first = GameObject::Create("First");
+    GameObject* deep = GameObject::Create("Twin", GameObject::Create("Middle", first));
+    GameObject* second = GameObject::Create("Twin");
+    GameObject* hiddenParent = GameObject::Create("Hidden", second);
+    GameObject* hiddenChild = GameObject::Create("HiddenChild", hiddenParent);
+    hiddenParent->SetActive(false);
+    deep->SetTag("Mark");
+    second->SetTag("Mark");
+    hiddenChild->SetTag("Mark");
+    auto* deepCircle = deep->AddComponent<Circle>();
+    auto* secondCircle = second->AddComponent<Circle>();
+    auto* hiddenRing = hiddenChild->AddComponent<Ring>();
+    engine::World& world = engine::World::Instance();
+
+    EXPECT_EQ(engine::Find("Twin"), deep);
+    EXPECT_EQ(world.FindWithTag("Mark"), deep);
+    EXPECT_EQ(world.FindGameObjectsWithTag("Mark"), (std::vector<GameObject*>{deep, second}));
+    EXPECT_EQ(engine::FindObjectOfType<Circle>(), deepCircle);
+    EXPECT_EQ(world.FindObjectsOfType<Circle>(), (std::vector<Circle*>{deepCircle, secondCircle}));
+    EXPECT_EQ(world.FindObjectsOfType<Circle>(true),
+              (std::vector<Circle*>{deepCircle, secondCircle, hiddenRing}));
+    EXPECT_EQ(second->GetComponentsInChildren<Circle>(), std::vector<Circle*>{secondCircle});
+    EXPECT_EQ(second->GetComponentsInChildren<Circle>(true),
+              (std::vector<Circle*>{secondCircle, hiddenRing}));
+    EXPECT_EQ(hiddenParent->GetComponentInChildren<Ring>(), nullptr);
+    EXPECT_EQ(hiddenParent->GetComponentInChildren<Ring>(true), hiddenRing);
+
+    engine::Destroy(deep->parent());
+    GameObject::Create("Survivor", deep->parent());
+    Frame();
+    EXPECT_EQ(engine::Find("Twin"), second);
+    EXPECT_EQ(engine::FindObjectOfType<Circle>(), secondCircle);
+    EXPECT_EQ(engine::Find("Survivor"), nullptr) << "gone with the destroyed parent";
+}
+
 }  // namespace

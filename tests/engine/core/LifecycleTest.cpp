@@ -181,6 +181,43 @@ TEST_F(LifecycleTest, ChildrenChangedFiresOnAddRemoveAndReparent) {
                        "Second.ChildrenChanged"}));
 }
 
+// A children-changed hook that adds a hearing component: the newcomer hears the next change,
+// not the one under way. One that destroys its own object at once: the others on it still hear
+// the change only while they are enabled, and nothing is used after it is gone.
+TEST_F(LifecycleTest, ChildrenChangedHooksMayAddComponentsAndDestroyTheirObject) {
+    class Adder : public engine::Component {
+      public:
+        void OnTransformChildrenChanged() override {
+            if (!added) {
+                added = true;
+                gameObject().AddComponent<Probe>();
+            }
+        }
+        bool added = false;
+    };
+    class SelfDestroyer : public engine::Component {
+      public:
+        void OnTransformChildrenChanged() override {
+            engine::World::Instance().DestroyImmediate(&gameObject());
+        }
+    };
+    GameObject* parent = GameObject::Create("Parent");
+    parent->AddComponent<Adder>();
+    GameObject::Create("One", parent);
+    EXPECT_TRUE(EntriesEndingWith(".ChildrenChanged").empty());
+    GameObject::Create("Two", parent);
+    EXPECT_EQ(EntriesEndingWith(".ChildrenChanged"), Strings{"Parent.ChildrenChanged"});
+
+    journal().clear();
+    GameObject* doomed = GameObject::Create("Doomed");
+    doomed->AddComponent<SelfDestroyer>();
+    doomed->AddComponent<Probe>();
+    GameObject::Create("Child", doomed);
+    EXPECT_EQ(journal(),
+              (Strings{"Doomed.Awake", "Doomed.OnEnable", "Doomed.OnDisable", "Doomed.OnDestroy"}));
+    EXPECT_EQ(engine::Find("Doomed"), nullptr);
+}
+
 TEST_F(LifecycleTest, ReparentingIntoAHiddenPanelDisablesAndBackEnables) {
     GameObject* shown = GameObject::Create("Shown");
     GameObject* hidden = GameObject::Create("Hidden");
