@@ -1,6 +1,7 @@
 #include "content/kit/UiKit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,11 @@ engine::Alignment InReadingDirection(engine::Alignment leftToRight) {
     int value = static_cast<int>(leftToRight);
     int column = value % 3;
     return static_cast<engine::Alignment>(value - column + (2 - column));
+}
+
+void FaceTheReadingDirection(engine::GameObject& picture) {
+    engine::Vec2& scale = picture.transform().localScale;
+    scale.x = ReadsRightToLeft() ? -std::abs(scale.x) : std::abs(scale.x);
 }
 
 const char* NextArrowPicture() {
@@ -134,12 +140,12 @@ engine::InputField* MakeInputField(engine::GameObject& parent, const std::string
     engine::Image* frame = MakeImage(parent, name, "input_field", position, size);
     auto* field = frame->gameObject().AddComponent<engine::InputField>();
     engine::Vec2 inner{size.x - 48.0f, size.y - 16.0f};
-    engine::Label* text = MakeLabel(frame->gameObject(), "Text", "", {}, inner, font::kBody,
-                                    engine::Alignment::MiddleLeft);
+    // Written from the side the language reads from.
+    const engine::Alignment side = InReadingDirection(engine::Alignment::MiddleLeft);
+    engine::Label* text = MakeLabel(frame->gameObject(), "Text", "", {}, inner, font::kBody, side);
     text->wrap = false;
     engine::Label* hint =
-        MakeLabel(frame->gameObject(), "Placeholder", placeholder, {}, inner, font::kBody,
-                  engine::Alignment::MiddleLeft,
+        MakeLabel(frame->gameObject(), "Placeholder", placeholder, {}, inner, font::kBody, side,
                   engine::Color{palette::kInk.r, palette::kInk.g, palette::kInk.b, 0.45f});
     hint->fontStyle = engine::FontStyle::Italic;
     field->textComponent = text;

@@ -100,6 +100,11 @@ engine::Vec2 InReadingDirection(engine::Vec2 leftToRight);
 // A text's alignment in a row, given for left-to-right reading, likewise mirrored.
 engine::Alignment InReadingDirection(engine::Alignment leftToRight);
 
+// A picture drawn for left-to-right reading (a back arrow, a panel with its parts in reading
+// order): as it is, or mirrored about its vertical centre line when reading right to left. The
+// object's children are mirrored with it, so it is for pictures without texts below them.
+void FaceTheReadingDirection(engine::GameObject& picture);
+
 // The paging arrows point the way the text reads: "next" points right, or left when reading
 // right to left.
 const char* NextArrowPicture();

@@ -24,7 +24,8 @@ AvatarGrid BuildAvatarGrid(const Look& look) {
         float row = static_cast<float>(static_cast<int>(i) / kColumns);
         engine::Button* entry =
             MakeIconButton(look, panel, "Avatar" + std::to_string(i + 1), "",
-                           {-330.0f + 220.0f * column, 270.0f - 220.0f * row}, {190.0f, 190.0f});
+                           InReadingDirection({-330.0f + 220.0f * column, 270.0f - 220.0f * row}),
+                           {190.0f, 190.0f});
         entry->gameObject().GetComponent<engine::Image>()->sprite = avatars[i];
         grid.choosing->ButtonsWithPossibleAvatars.emplace_back(&entry->gameObject());
     }

@@ -14,7 +14,8 @@ constexpr Vec2 kBlockSize{760.0f, 220.0f};
 constexpr engine::Color kHelpDimmer{0.0f, 0.0f, 0.0f, 0.3f};
 
 // Help pages: each page dims the screen lightly, holds its help blocks under "HelpBlocks" and
-// its page buttons. Help blocks are boxes with a pointer at the element they explain.
+// its page buttons. Help blocks are boxes with a pointer at the element they explain; their
+// places are given for left-to-right reading and mirrored with the screens they explain.
 
 struct HelpBlockPlacement {
     const char* name;
@@ -25,12 +26,13 @@ struct HelpBlockPlacement {
 };
 
 void BuildHelpBlock(GameObject& blocks, const HelpBlockPlacement& placement) {
-    engine::Image* box =
-        MakeImage(blocks, placement.name, "help_bubble_wide", placement.position, kBlockSize);
+    engine::Image* box = MakeImage(blocks, placement.name, "help_bubble_wide",
+                                   InReadingDirection(placement.position), kBlockSize);
     box->raycastTarget = false;
     engine::Image* pointer = MakeImage(
         box->gameObject(), "Pointer", "help_pointer_up",
-        {placement.pointerX, (kBlockSize.y * 0.5f + 24.0f) * (placement.pointsDown ? -1.0f : 1.0f)},
+        InReadingDirection({placement.pointerX,
+                            (kBlockSize.y * 0.5f + 24.0f) * (placement.pointsDown ? -1.0f : 1.0f)}),
         {80.0f, 60.0f});
     pointer->raycastTarget = false;
     if (placement.pointsDown) {
@@ -78,8 +80,9 @@ HelpPages BuildHelpPages(const Look& look, const std::string& name,
                       {32.0f, 32.0f})
                 ->raycastTarget = false;
         }
-        engine::Button* close = MakeIconButton(look, *page, "CloseButton", "icon_close",
-                                               {450.0f, 840.0f}, {120.0f, 120.0f});
+        engine::Button* close =
+            MakeIconButton(look, *page, "CloseButton", "icon_close",
+                           InReadingDirection({450.0f, 840.0f}), {120.0f, 120.0f});
         close->onClick.AddAuthoredListener(help.pages, &game::FlippingPages::CloseAllPages);
         help.closeButtons.push_back(close);
         help.pages->Pages.emplace_back(page);

@@ -79,7 +79,8 @@ PopUp MakePopUp(const std::string& name, int sortOrder, Vec2 panelSize) {
 engine::Button* MakeCloseButton(const Look& look, const PopUp& popUp, Vec2 panelSize) {
     engine::Button* close =
         MakeIconButton(look, *popUp.panel, "CloseButton", "icon_close",
-                       {panelSize.x * 0.5f - 70.0f, panelSize.y * 0.5f - 70.0f}, {110.0f, 110.0f});
+                       InReadingDirection({panelSize.x * 0.5f - 70.0f, panelSize.y * 0.5f - 70.0f}),
+                       {110.0f, 110.0f});
     close->onClick.AddAuthoredListener(Showing(popUp.root, false));
     return close;
 }

@@ -72,7 +72,8 @@ struct PopUp {
 
 PopUp MakePopUp(const std::string& name, int sortOrder, engine::Vec2 panelSize);
 
-// A close button at the panel's upper right corner that hides the pop-up.
+// A close button at the panel's upper corner at the end of the reading direction (the right, or
+// the left in a right-to-left language) that hides the pop-up.
 engine::Button* MakeCloseButton(const Look& look, const PopUp& popUp, engine::Vec2 panelSize);
 
 // A pop-up with a title at the top of its panel and a close button; built hidden.

@@ -28,11 +28,13 @@ ProfileChooser BuildProfileChooser(const Look& look) {
         {{-210.0f, 170.0f}, {210.0f, 170.0f}, {-210.0f, -250.0f}, {210.0f, -250.0f}}};
     for (size_t i = 0; i < kPlaces.size(); ++i) {
         std::string name = "Choice" + std::to_string(i + 1);
-        engine::Button* entry = MakeIconButton(look, panel, name, "", kPlaces[i], {240.0f, 240.0f});
+        engine::Button* entry =
+            MakeIconButton(look, panel, name, "", InReadingDirection(kPlaces[i]), {240.0f, 240.0f});
         GameObject& object = entry->gameObject();
         MakeLabel(object, name + "Name", "", {0.0f, -160.0f}, {380.0f, 60.0f}, font::kBody)->wrap =
             false;
-        MakeImage(object, "Icon", "", {90.0f, -90.0f}, {80.0f, 80.0f})->raycastTarget = false;
+        MakeImage(object, "Icon", "", InReadingDirection({90.0f, -90.0f}), {80.0f, 80.0f})
+            ->raycastTarget = false;
         choosing->AllButtons.emplace_back(&object);
     }
     chooser.chooser = choosing;

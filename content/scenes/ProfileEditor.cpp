@@ -45,8 +45,8 @@ ProfileEditor BuildProfileEditor(const Look& look, GameObject& canvas) {
     editor.root = MakeFill(canvas, "PlayerSettingsPanel");
     GameObject& root = *editor.root;
     MakeTitle(root, "EditProfileText", "Edit profile", {0.0f, 840.0f});
-    editor.help =
-        MakeIconButton(look, root, "HelpButton", "icon_help", {450.0f, 840.0f}, {120.0f, 120.0f});
+    editor.help = MakeIconButton(look, root, "HelpButton", "icon_help",
+                                 InReadingDirection({450.0f, 840.0f}), {120.0f, 120.0f});
 
     constexpr Vec2 kAvatarCentre{0.0f, 480.0f};
     constexpr Vec2 kAvatarSize{400.0f, 400.0f};

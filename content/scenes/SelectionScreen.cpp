@@ -15,28 +15,38 @@ namespace {
 constexpr std::array<const char*, kSeatCount> kSeatPanelPictures = {
     "seat_panel_red", "seat_panel_green", "seat_panel_yellow", "seat_panel_blue"};
 
-// A seat in its colour's panel. Children in this order: the placeholder under the avatar, the
-// name, the avatar (the remove button finds it as the third child), the icon, the remove button.
+// A seat in its colour's panel, read in the reading direction: avatar, then name, icon and
+// remove button. Children in this order: the panel's picture, the placeholder under the avatar,
+// the name, the avatar, the icon, the remove button.
 SelectionSeat BuildSeat(const Look& look, GameObject& screen, size_t index, Vec2 position) {
     game::PlayerParameters* record = SeatRecords()[index];
     std::string name = "Seat" + std::to_string(index + 1);
-    engine::Button* button =
-        MakeIconButton(look, screen, name, kSeatPanelPictures[index], position, {520.0f, 240.0f});
+    constexpr Vec2 kSeatSize{520.0f, 240.0f};
+    engine::Button* button = MakeIconButton(look, screen, name, "", position, kSeatSize);
     GameObject& object = button->gameObject();
     object.transform().localScale = {1.2f, 1.2f};
-    constexpr Vec2 kAvatarCentre{-140.0f, 0.0f};
+    // The button takes the presses over the whole panel; the picture below it follows the
+    // reading direction.
+    object.GetComponent<engine::Image>()->color = engine::Color::Clear();
+    engine::Image* panel = MakeImage(object, "Panel", kSeatPanelPictures[index], {}, kSeatSize);
+    panel->raycastTarget = false;
+    FaceTheReadingDirection(panel->gameObject());
+    button->targetGraphic = panel;
+    const Vec2 avatarCentre = InReadingDirection({-140.0f, 0.0f});
     constexpr Vec2 kAvatarSize{176.0f, 176.0f};
-    MakeImage(object, "Placeholder", kPlaceholderAvatar, kAvatarCentre, kAvatarSize)
-        ->raycastTarget = false;
-    engine::Label* label =
-        MakeLabel(object, name + "Name", "", {106.0f, 50.0f}, {268.0f, 80.0f}, font::kBody);
+    MakeImage(object, "Placeholder", kPlaceholderAvatar, avatarCentre, kAvatarSize)->raycastTarget =
+        false;
+    engine::Label* label = MakeLabel(object, name + "Name", "", InReadingDirection({106.0f, 50.0f}),
+                                     {268.0f, 80.0f}, font::kBody);
     label->wrap = false;
-    engine::Image* avatar = MakeImage(object, "Avatar", "", kAvatarCentre, kAvatarSize);
+    engine::Image* avatar = MakeImage(object, "Avatar", "", avatarCentre, kAvatarSize);
     avatar->raycastTarget = false;
-    engine::Image* icon = MakeImage(object, "Icon", "", {60.0f, -50.0f}, {72.0f, 72.0f});
+    engine::Image* icon =
+        MakeImage(object, "Icon", "", InReadingDirection({60.0f, -50.0f}), {72.0f, 72.0f});
     icon->raycastTarget = false;
-    engine::Button* removeButton = MakeIconButton(look, object, "RemoveButton", "icon_remove",
-                                                  {200.0f, -50.0f}, {80.0f, 80.0f});
+    engine::Button* removeButton =
+        MakeIconButton(look, object, "RemoveButton", "icon_remove",
+                       InReadingDirection({200.0f, -50.0f}), {80.0f, 80.0f});
     auto* removeImage = removeButton->gameObject().GetComponent<engine::Image>();
 
     SelectionSeat seat;
@@ -52,6 +62,7 @@ SelectionSeat BuildSeat(const Look& look, GameObject& screen, size_t index, Vec2
     seat.button->ButtonForRemovingThisPlayer = removeImage;
     seat.remove = removeButton->gameObject().AddComponent<game::ButtonForRemovingPlayer>();
     seat.remove->PlayerToBeRemoved = record;
+    seat.remove->ImageWithAvatarOfThisPlayer = avatar;
     removeButton->gameObject()
         .AddComponent<game::ShowingOrHidingCloseButton>()
         ->ParametersOfThisPlayer = record;
@@ -68,10 +79,11 @@ engine::Button* BuildProfileButton(const Look& look, GameObject& screen, size_t 
     engine::Label* label =
         MakeLabel(object, name + "Name", "", {0.0f, -100.0f}, {230.0f, 50.0f}, font::kSmall);
     label->wrap = false;
-    engine::Image* icon = MakeImage(object, "Icon", "", {-55.0f, -55.0f}, {56.0f, 56.0f});
+    engine::Image* icon =
+        MakeImage(object, "Icon", "", InReadingDirection({-55.0f, -55.0f}), {56.0f, 56.0f});
     icon->raycastTarget = false;
-    MakeImage(object, "EditIcon", "icon_edit", {55.0f, 55.0f}, {56.0f, 56.0f})->raycastTarget =
-        false;
+    MakeImage(object, "EditIcon", "icon_edit", InReadingDirection({55.0f, 55.0f}), {56.0f, 56.0f})
+        ->raycastTarget = false;
     auto* display = AddDisplay(object, record, object.GetComponent<engine::Image>(), label, icon);
     display->ShouldShowTransparentImageIfNoAvatar = false;
     return button;
@@ -83,10 +95,11 @@ SelectionScreen BuildSelectionScreen(const Look& look, GameObject& canvas) {
     screen.root = MakeFill(canvas, "PlayerSelectionPanel");
     GameObject& root = *screen.root;
     MakeTitle(root, "ChoosePlayersText", "Choose players", {0.0f, 840.0f});
-    screen.back =
-        MakeIconButton(look, root, "BackButton", "icon_back", {-450.0f, 840.0f}, {120.0f, 120.0f});
-    screen.help =
-        MakeIconButton(look, root, "HelpButton", "icon_help", {450.0f, 840.0f}, {120.0f, 120.0f});
+    screen.back = MakeIconButton(look, root, "BackButton", "icon_back",
+                                 InReadingDirection({-450.0f, 840.0f}), {120.0f, 120.0f});
+    FaceTheReadingDirection(screen.back->gameObject());
+    screen.help = MakeIconButton(look, root, "HelpButton", "icon_help",
+                                 InReadingDirection({450.0f, 840.0f}), {120.0f, 120.0f});
     screen.rules = screen.help->gameObject().AddComponent<game::RulesButton>();
     for (size_t i = 0; i < kSeatCount; ++i) {
         screen.seats[i] = BuildSeat(look, root, i, {0.0f, 590.0f - 290.0f * static_cast<float>(i)});
@@ -95,8 +108,8 @@ SelectionScreen BuildSelectionScreen(const Look& look, GameObject& canvas) {
     MakeLabel(root, "ProfilesText", "Profiles", {0.0f, -457.0f}, {600.0f, 56.0f}, font::kBody)
         ->fontStyle = engine::FontStyle::Bold;
     for (size_t i = 0; i < kHumanProfileCount; ++i) {
-        screen.profiles[i] =
-            BuildProfileButton(look, root, i, {-360.0f + 240.0f * static_cast<float>(i), -565.0f});
+        screen.profiles[i] = BuildProfileButton(
+            look, root, i, InReadingDirection({-360.0f + 240.0f * static_cast<float>(i), -565.0f}));
     }
     engine::Button* start = MakeTextButton(look, root, "StartButton", kGreen, {0.0f, -810.0f},
                                            {480.0f, 190.0f}, "Start", "icon_dice");

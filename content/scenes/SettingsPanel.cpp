@@ -96,6 +96,7 @@ SettingsPanel BuildSettingsPanel(const Look& look) {
 
     settings.back = MakeTextButton(look, panel, "BackButton", kOrange, {0.0f, -510.0f},
                                    {400.0f, 160.0f}, "Back", "icon_back");
+    FaceTheReadingDirection(*settings.back->gameObject().FindChild("Icon"));
     settings.popUp.root->SetActive(false);
     return settings;
 }

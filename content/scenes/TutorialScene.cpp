@@ -188,8 +188,8 @@ GameObject* MakeWindow(GameObject& canvas, game::OpeningAndClosingTutorial& tuto
                                      {640.0f, 110.0f}, font::kTitle);
     title->fontStyle = engine::FontStyle::Bold;
     keyLabels.emplace_back(title);
-    MakeCloseButton(*window, "CloseButton", "icon_close", {400.0f, 690.0f}, {120.0f, 120.0f}, {},
-                    &tutorial, keyLabels);
+    MakeCloseButton(*window, "CloseButton", "icon_close", InReadingDirection({400.0f, 690.0f}),
+                    {120.0f, 120.0f}, {}, &tutorial, keyLabels);
     return window;
 }
 }  // namespace

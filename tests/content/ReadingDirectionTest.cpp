@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "GameFixture.h"
 #include "content/profiles/Profiles.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/TutorialScene.h"
+#include "engine/canvas/DrawList.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Input.h"
+#include "engine/canvas/InputFieldBase.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -37,6 +41,30 @@ class ReadingDirectionTest : public testing_support::GameFixture {
         scenes.AddToBuildList("Game", [](engine::Scene&) {});
         engine::SceneManager::LoadScene("Menu");
         Frame();
+    }
+    void Tap(const std::string& name) {
+        GameObject* object = engine::Find(name);
+        ASSERT_NE(object, nullptr) << name << " is not shown";
+        engine::Input::TapObject(*object);
+        Frame();
+    }
+    static float X(const std::string& name, const std::string& child = {}) {
+        GameObject* object = engine::Find(name);
+        if (object != nullptr && !child.empty()) {
+            object = object->FindChild(child);
+        }
+        EXPECT_NE(object, nullptr) << name << "/" << child;
+        return object != nullptr ? object->transform().position().x : 0.0f;
+    }
+    // Whether the picture is drawn mirrored (its top-left corner on the right) in this frame.
+    static bool DrawnMirrored(const std::string& picture) {
+        for (const engine::DrawItem& item : engine::CollectDrawList()) {
+            if (item.sprite == picture) {
+                return item.corners[1].x > item.corners[2].x;
+            }
+        }
+        ADD_FAILURE() << picture << " is not drawn";
+        return false;
     }
     GameObject& SettingsPanelIn(game::DeviceLanguage language) {
         OpenMenuIn(language);
@@ -93,6 +121,85 @@ TEST_F(ReadingDirectionTest, AButtonsIconStandsBeforeItsTextInTheReadingDirectio
             float textX = button.FindChild(std::string(name) + "Text")->transform().position().x;
             EXPECT_EQ(iconX > textX, rightToLeft) << name;
         }
+    }
+}
+
+TEST_F(ReadingDirectionTest, SeatRowsProfilesAndPopUpButtonsReadInTheReadingDirection) {
+    for (game::DeviceLanguage language :
+         {game::DeviceLanguage::English, game::DeviceLanguage::Arabic,
+          game::DeviceLanguage::German}) {
+        const bool rightToLeft = language == game::DeviceLanguage::Arabic;
+        SCOPED_TRACE(game::ToString(language));
+        TearDown();
+        SetUp();
+        OpenMenuIn(language);
+        Tap("PlayButton");  // the first run opens the editor first
+        EXPECT_EQ(X("HelpButton") < X("EditProfileText"), rightToLeft) << "the editor's help";
+        Tap("SaveButton");
+
+        EXPECT_EQ(X("BackButton") > X("HelpButton"), rightToLeft);
+        EXPECT_EQ(DrawnMirrored("icon_back"), rightToLeft) << "the back arrow points back";
+        for (const std::string seat : {"Seat1", "Seat2", "Seat3", "Seat4"}) {
+            // Avatar first, then the name; the icon before the remove button.
+            EXPECT_EQ(X(seat, "Avatar") > X(seat, seat + "Name"), rightToLeft) << seat;
+            EXPECT_EQ(X(seat, "Placeholder"), X(seat, "Avatar")) << seat;
+            EXPECT_EQ(X(seat, "Icon") > X(seat, "RemoveButton"), rightToLeft) << seat;
+        }
+        EXPECT_EQ(DrawnMirrored("seat_panel_red"), rightToLeft) << "its picture follows";
+        EXPECT_EQ(X("Profile1") > X("Profile2"), rightToLeft);
+        EXPECT_EQ(X("Profile1", "Icon") > X("Profile1", "EditIcon"), rightToLeft);
+
+        Tap("Seat3");
+        EXPECT_EQ(X("ChoosingPlayersPanel", "Panel") > X("CloseButton"), rightToLeft);
+        EXPECT_EQ(X("Choice1") > X("Choice2"), rightToLeft);
+        EXPECT_EQ(X("Choice1", "Icon") < X("Choice1"), rightToLeft);
+        Tap("CloseButton");
+        Tap("HelpButton");
+        EXPECT_EQ(X("CloseButton") < X("ChoosePlayersText"), rightToLeft) << "the help's close";
+        EXPECT_EQ(X("RemoveHelpBlock", "Pointer") < X("RemoveHelpBlock"), rightToLeft)
+            << "pointing at the remove buttons";
+    }
+}
+
+TEST_F(ReadingDirectionTest, TheNameFieldWritesFromTheSideTheLanguageReadsFrom) {
+    struct Case {
+        game::DeviceLanguage language;
+        std::string name;
+    };
+    const Case cases[] = {{game::DeviceLanguage::English, "Anna"},
+                          {game::DeviceLanguage::Arabic, "سلمى"},
+                          {game::DeviceLanguage::German, "Jürgen"}};
+    for (const Case& c : cases) {
+        const bool rightToLeft = c.language == game::DeviceLanguage::Arabic;
+        SCOPED_TRACE(game::ToString(c.language));
+        TearDown();
+        SetUp();
+        OpenMenuIn(c.language);
+        Tap("PlayButton");
+        GameObject& input = *engine::Find("NameInput");
+        auto& field = *input.GetComponent<engine::InputFieldBase>();
+        const engine::Alignment side =
+            rightToLeft ? engine::Alignment::MiddleRight : engine::Alignment::MiddleLeft;
+        EXPECT_EQ(field.textComponent->alignment, side);
+        EXPECT_EQ(input.FindChild("EnterANameText")->GetComponent<engine::Label>()->alignment,
+                  side);
+
+        Tap("NameInput");
+        field.SetText("");
+        const engine::Rect area = field.textComponent->rectTransform().rect();
+        const float writingEdge = rightToLeft ? area.xMax() : area.xMin;
+        EXPECT_NEAR(field.caretRect().Center().x, writingEdge, 4.0f) << "empty";
+        engine::Input::TypeText(c.name);
+        Frame();
+        const float typed = field.caretRect().Center().x;
+        EXPECT_EQ(typed < writingEdge, rightToLeft) << "the caret follows the last letter";
+        EXPECT_NEAR(std::abs(typed - writingEdge), field.textComponent->lines().front().width,
+                    4.0f);
+        engine::Input::Key(engine::KeyCode::Backspace);
+        Frame();
+        const float afterBackspace = field.caretRect().Center().x;
+        EXPECT_EQ(afterBackspace > typed, rightToLeft) << "and goes back with a backspace";
+        EXPECT_NE(afterBackspace, typed);
     }
 }
 
