@@ -41,6 +41,13 @@ const std::filesystem::path& TestAssets() {
         WriteSvg(root / "pictures", "white", 100, 100, "fill=\"#ffffff\"");
         WriteSvg(root / "pictures", "white_wide", 200, 100, "fill=\"#ffffff\"");
         WriteSvg(root / "pictures", "blue_half", 100, 100, "fill=\"#0000ff\" fill-opacity=\"0.5\"");
+        std::ofstream(root / "pictures" / "quarters.svg")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" "
+               "viewBox=\"0 0 100 100\"><path d=\"M50 50 L100 50 A50 50 0 0 0 50 0 Z\" "
+               "fill=\"#ff0000\"/><path d=\"M50 50 L50 0 A50 50 0 0 0 0 50 Z\" "
+               "fill=\"#00c000\"/><path d=\"M50 50 L0 50 A50 50 0 0 0 50 100 Z\" "
+               "fill=\"#ffff00\"/><path d=\"M50 50 L50 100 A50 50 0 0 0 100 50 Z\" "
+               "fill=\"#0000ff\"/></svg>\n";
         return root;
     }()};
     return folder.path;
@@ -127,8 +134,8 @@ engine::GameObject* OffscreenFixture::Text(const std::string& name, engine::Vec2
     return object;
 }
 
-void OffscreenFixture::Capture() {
-    shot_ = sdl_->Capture();
+void OffscreenFixture::Capture(bool still) {
+    shot_ = sdl_->Capture(still);
 }
 
 Rgba OffscreenFixture::WindowPixel(int x, int y) const {

@@ -26,7 +26,8 @@ struct Rgba {
 
 // A fresh world drawn by the SDL backend into SDL's offscreen window (software renderer, no
 // sound device), with test pictures of plain colours in a folder of their own:
-//   white (100 × 100), white_wide (200 × 100), blue_half (100 × 100, blue at alpha 0.5).
+//   white (100 × 100), white_wide (200 × 100), blue_half (100 × 100, blue at alpha 0.5),
+//   quarters (100 × 100, a disc of four coloured quarters on a transparent ground).
 class OffscreenFixture : public EngineFixture {
   public:
     // Each colour channel within `tolerance` of the expected one.
@@ -54,8 +55,8 @@ class OffscreenFixture : public EngineFixture {
     engine::GameObject* Text(const std::string& name, engine::Vec2 center, engine::Vec2 size,
                              const std::string& text, int fontSize);
 
-    // Draws the current state.
-    void Capture();
+    // Draws the current state, as a screenshot or else as a frame among others (`still` false).
+    void Capture(bool still = true);
     Rgba PixelAt(engine::Vec2 canvasPoint) const;
     Rgba WindowPixel(int x, int y) const;
     const SDL_Surface& shot() const { return *shot_; }

@@ -33,6 +33,49 @@ TEST_F(TurnedAndCoveredDrawingTest, ATurnedPictureFollowsEveryNewAngle) {
     }
 }
 
+// How far a frame is from another: the share of pixels where some channel is off by more than a
+// quarter of its range, over an area of `pixels`.
+double ShareOfDifferentPixels(const SDL_Surface& a, const SDL_Surface& b, double pixels) {
+    int differing = 0;
+    for (int y = 0; y < a.h; ++y) {
+        const auto* rowA = static_cast<const Uint8*>(a.pixels) + y * a.pitch;
+        const auto* rowB = static_cast<const Uint8*>(b.pixels) + y * b.pitch;
+        for (int x = 0; x < a.w * 4; x += 4) {
+            for (int channel = 0; channel < 3; ++channel) {
+                if (std::abs(rowA[x + channel] - rowB[x + channel]) > 64) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+    }
+    return differing / pixels;
+}
+
+// The painter's own turned copies stand in for the renderer's turn: at any angle, on the move
+// (sampled nearest) or still (smooth), only a pixel here and there along the edges may differ.
+TEST_F(TurnedAndCoveredDrawingTest, ATurnedCopyLooksLikeTheRenderersOwnTurn) {
+    Picture("Ground", kCentre, {1080, 1920}, "", Color{0.3f, 0.3f, 0.3f, 1});
+    auto* disc = Picture("Disc", kCentre, {800, 800}, "quarters");
+    const double discPixels = 3.14159 * 200 * 200;  // 800 units are 400 pixels across
+    for (float degrees : {17.0f, 45.0f, 123.5f, 301.0f}) {
+        for (bool still : {false, true}) {
+            disc->transform().localRotation = degrees;
+            Frame();
+            backend().painter().UseTurnedCopies(false);
+            Capture(still);
+            engine::SurfacePtr turnedByTheRenderer(
+                SDL_DuplicateSurface(const_cast<SDL_Surface*>(&shot())));
+            backend().painter().UseTurnedCopies(true);
+            Capture(still);
+            double share = ShareOfDifferentPixels(*turnedByTheRenderer, shot(), discPixels);
+            // Half a degree off would make some 1.2 % differ.
+            EXPECT_LT(share, still ? 0.002 : 0.015)
+                << degrees << (still ? "°, still" : "°, moving");
+        }
+    }
+}
+
 // What a full-canvas opaque picture covers need not be drawn; anything else must still show.
 TEST_F(TurnedAndCoveredDrawingTest, OnlyAnOpaqueUprightPictureOverTheWholeCanvasHidesWhatIsBelow) {
     struct Case {

@@ -171,7 +171,7 @@ const SDL_Surface* DrawListPainter::TurnedPixels(const DrawItem& item, const Pix
     const SDL_FPoint* corner = quad.corners;
     float acrossX = corner[2].x - corner[1].x, acrossY = corner[2].y - corner[1].y;
     bool upright = std::abs(acrossY) < 1e-3f || std::abs(acrossX) < 1e-3f;
-    if (!software_ || upright) {
+    if (!software_ || !turnedCopiesUsed_ || upright) {
         return nullptr;
     }
     return pictures_.Pixels(item.sprite, item.spriteSize, pixelSize);

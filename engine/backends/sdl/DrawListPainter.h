@@ -33,6 +33,9 @@ class DrawListPainter {
     // Whether the static layer is used (it is in a software renderer), for comparing frames drawn
     // both ways; a layer kept from before is used again only while it still holds what is drawn.
     void UseStaticLayer(bool used) { layerUsed_ = used; }
+    // Whether a software renderer draws turned pictures from copies of its own (it does) or
+    // leaves the turn to the renderer, for comparing frames drawn both ways.
+    void UseTurnedCopies(bool used) { turnedCopiesUsed_ = used; }
     const StaticLayer& staticLayer() const { return layer_; }
     const PictureCache& pictures() const { return pictures_; }
     const LabelPainter& labels() const { return labels_; }
@@ -68,6 +71,7 @@ class DrawListPainter {
     TurnedPicturePainter turned_;
     StaticLayer layer_;
     bool layerUsed_ = false;
+    bool turnedCopiesUsed_ = true;
     // How often each picture was drawn turned in this frame, to tell them apart.
     std::map<std::string, int> turnedThisFrame_;
     bool still_ = false;

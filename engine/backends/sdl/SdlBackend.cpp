@@ -107,7 +107,7 @@ void SdlBackend::DrawNow() {
     SDL_RenderPresent(window_.renderer());
 }
 
-SurfacePtr SdlBackend::Capture() {
+SurfacePtr SdlBackend::Capture(bool still) {
     SDL_Renderer* renderer = window_.renderer();
     Vec2 size = window_.outputSize();
     int width = static_cast<int>(size.x);
@@ -119,7 +119,7 @@ SurfacePtr SdlBackend::Capture() {
     if (!target || !surface || SDL_SetRenderTarget(renderer, target.get()) != 0) {
         throw SdlError("Cannot prepare a screenshot");
     }
-    painter_.Paint(CollectDrawList(), size, true);
+    painter_.Paint(CollectDrawList(), size, still);
     int read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
                                     surface->pitch);
     SDL_SetRenderTarget(renderer, nullptr);

@@ -45,8 +45,9 @@ class SdlBackend {
 
     // Draws the current state to the window now, whether it changed or not.
     void DrawNow();
-    // The current state drawn at the window's pixel size (the offscreen window's size).
-    SurfacePtr Capture();
+    // The current state drawn at the window's pixel size (the offscreen window's size); `still`
+    // as a picture that is kept (a screenshot), or else as a frame among others in a window.
+    SurfacePtr Capture(bool still = true);
     // Capture() written as PNG; throws SdlError when it cannot be.
     void SaveScreenshot(const std::filesystem::path& file);
 

@@ -66,21 +66,39 @@ void Narrow(float start, float step, int width, int& from, int& to) {
     to = std::min(to, std::min(width, static_cast<int>(std::ceil(b))));
 }
 
-// A row of nearest samples stepping through the picture in 16.16 fixed point.
+// The span [from, to) of x along a row where start + x * step stays within [low, high).
+void NarrowTo(float start, float step, float low, float high, int width, int& from, int& to) {
+    Narrow((start - low) / (high - low), step / (high - low), width, from, to);
+}
+
+// A row of nearest samples stepping through the picture in 16.16 fixed point. The samples lie
+// on a line, so when its ends fall inside the picture every sample does and none needs clamping.
 void NearestRow(const SDL_Surface& picture, float u, float v, float uStep, float vStep, Uint32* out,
                 int count) {
-    constexpr float kOne = 65536.0f;
-    auto fixed = [](double value) { return static_cast<int64_t>(std::floor(value)); };
-    int64_t x = fixed(static_cast<double>(u) * picture.w * kOne);
-    int64_t y = fixed(static_cast<double>(v) * picture.h * kOne);
-    int64_t dx = fixed(static_cast<double>(uStep) * picture.w * kOne);
-    int64_t dy = fixed(static_cast<double>(vStep) * picture.h * kOne);
-    const int64_t lastX = picture.w - 1, lastY = picture.h - 1;
+    if (count <= 0) {
+        return;
+    }
+    constexpr double kOne = 65536.0;
+    auto fixed = [](double value) { return static_cast<int32_t>(std::floor(value)); };
+    int32_t x = fixed(u * picture.w * kOne), y = fixed(v * picture.h * kOne);
+    int32_t dx = fixed(uStep * picture.w * kOne), dy = fixed(vStep * picture.h * kOne);
+    const int32_t lastX = picture.w - 1, lastY = picture.h - 1;
+    auto inside = [](int64_t at, int32_t last) { return at >= 0 && (at >> 16) <= last; };
+    int64_t steps = count - 1;
+    bool clamped = !inside(x, lastX) || !inside(x + dx * steps, lastX) || !inside(y, lastY) ||
+                   !inside(y + dy * steps, lastY);
     const auto* pixels = static_cast<const Uint8*>(picture.pixels);
+    const int pitch = picture.pitch;
+    if (!clamped) {
+        for (int i = 0; i < count; ++i, x += dx, y += dy) {
+            std::memcpy(out + i, pixels + (y >> 16) * pitch + (x >> 16) * 4, 4);
+        }
+        return;
+    }
     for (int i = 0; i < count; ++i, x += dx, y += dy) {
-        int64_t column = std::clamp<int64_t>(x >> 16, 0, lastX);
-        int64_t row = std::clamp<int64_t>(y >> 16, 0, lastY);
-        std::memcpy(out + i, pixels + row * picture.pitch + column * 4, 4);
+        int32_t column = std::clamp(x >> 16, 0, lastX);
+        int32_t row = std::clamp(y >> 16, 0, lastY);
+        std::memcpy(out + i, pixels + row * pitch + column * 4, 4);
     }
 }
 
@@ -115,7 +133,57 @@ Uint32 Smooth(const SDL_Surface& picture, float u, float v) {
     std::memcpy(&pixel, out, 4);
     return pixel;
 }
+// Samples within this many picture pixels of a pixel that shows are made: the nearest sample's
+// own pixel and a smooth sample's neighbours lie within it.
+constexpr float kOutlineMargin = 1.5f;
 }  // namespace
+
+TurnedPicturePainter::Outline TurnedPicturePainter::Outline::Of(const SDL_Surface& picture) {
+    Outline outline;
+    bool found = false;
+    for (int y = 0; y < picture.h; ++y) {
+        const auto* row = static_cast<const Uint8*>(picture.pixels) + y * picture.pitch;
+        for (int x = 0; x < picture.w; ++x) {
+            if (row[x * 4 + 3] == 0) {
+                continue;
+            }
+            const int values[4] = {x, y, x + y, x - y};
+            int* bounds[4] = {outline.columns, outline.rows, outline.sums, outline.differences};
+            for (int i = 0; i < 4; ++i) {
+                bounds[i][0] = found ? std::min(bounds[i][0], values[i]) : values[i];
+                bounds[i][1] = found ? std::max(bounds[i][1], values[i]) : values[i];
+            }
+            found = true;
+        }
+    }
+    return outline;
+}
+
+void TurnedPicturePainter::Span(const SDL_Surface& picture, const Outline& outline, float u,
+                                float v, float uStep, float vStep, int width, int& from, int& to) {
+    from = 0;
+    to = outline.empty() ? 0 : width;
+    Narrow(u, uStep, width, from, to);
+    Narrow(v, vStep, width, from, to);
+    // In picture pixels along the row.
+    float w = static_cast<float>(picture.w), h = static_cast<float>(picture.h);
+    float x = u * w, y = v * h, xStep = uStep * w, yStep = vStep * h;
+    const float m = kOutlineMargin;
+    auto low = [](const int bounds[2], float margin) {
+        return static_cast<float>(bounds[0]) - margin;
+    };
+    auto high = [](const int bounds[2], float margin) {
+        return static_cast<float>(bounds[1]) + margin;
+    };
+    NarrowTo(x, xStep, low(outline.columns, m), high(outline.columns, 1 + m), width, from, to);
+    NarrowTo(y, yStep, low(outline.rows, m), high(outline.rows, 1 + m), width, from, to);
+    NarrowTo(x + y, xStep + yStep, low(outline.sums, 2 * m), high(outline.sums, 2 + 2 * m), width,
+             from, to);
+    NarrowTo(x - y, xStep - yStep, low(outline.differences, 1 + 2 * m),
+             high(outline.differences, 1 + 2 * m), width, from, to);
+    from = std::min(from, width);
+    to = std::max(to, from);
+}
 
 bool TurnedPicturePainter::Draw(const std::string& key, const SDL_Surface& picture,
                                 const PixelQuad& quad, Color color, bool still) {
@@ -157,11 +225,40 @@ bool TurnedPicturePainter::Fill(Copy& copy, const SDL_Surface& picture, const Pi
         SDL_GetRendererOutputSize(renderer_, &width, &height);
         clip = {0, 0, width, height};
     }
-    SDL_Rect area = Bounds(quad, clip);
-    copy.area = area;
+    if (copy.picture != &picture || copy.texture == nullptr) {
+        copy.outline = Outline::Of(picture);
+    }
     copy.quad = quad;
     copy.picture = &picture;
     copy.smooth = smooth;
+    // Where a sample is made for a target pixel's centre, as fractions of the picture.
+    auto sampleAt = [&map](int x, int y, float& u, float& v) {
+        float px = static_cast<float>(x) + 0.5f - map.originX;
+        float py = static_cast<float>(y) + 0.5f - map.originY;
+        u = map.uPerX * px + map.uPerY * py;
+        v = map.vPerX * px + map.vPerY * py;
+    };
+    auto span = [&](const SDL_Rect& within, int row, int& from, int& to) {
+        float u = 0.0f, v = 0.0f;
+        sampleAt(within.x, within.y + row, u, v);
+        Span(picture, copy.outline, u, v, map.uPerX, map.vPerX, within.w, from, to);
+    };
+    // The copy covers the rows and columns that show something.
+    SDL_Rect bounds = Bounds(quad, clip);
+    int left = bounds.w, right = 0, top = bounds.h, bottom = 0;
+    for (int row = 0; row < bounds.h; ++row) {
+        int from = 0, to = 0;
+        span(bounds, row, from, to);
+        if (from < to) {
+            left = std::min(left, from);
+            right = std::max(right, to);
+            top = std::min(top, row);
+            bottom = row + 1;
+        }
+    }
+    SDL_Rect area{bounds.x + left, bounds.y + top, std::max(0, right - left),
+                  std::max(0, bottom - top)};
+    copy.area = area;
     if (area.w == 0 || area.h == 0) {
         return true;
     }
@@ -183,15 +280,10 @@ bool TurnedPicturePainter::Fill(Copy& copy, const SDL_Surface& picture, const Pi
     }
     for (int row = 0; row < area.h; ++row) {
         auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + row * pitch);
-        float px = static_cast<float>(area.x) + 0.5f - map.originX;
-        float py = static_cast<float>(area.y + row) + 0.5f - map.originY;
-        float u = map.uPerX * px + map.uPerY * py;
-        float v = map.vPerX * px + map.vPerY * py;
-        int from = 0, to = area.w;
-        Narrow(u, map.uPerX, area.w, from, to);
-        Narrow(v, map.vPerX, area.w, from, to);
-        from = std::min(from, area.w);
-        to = std::max(to, from);
+        float u = 0.0f, v = 0.0f;
+        sampleAt(area.x, area.y + row, u, v);
+        int from = 0, to = 0;
+        span(area, row, from, to);
         std::fill(out, out + from, 0u);
         if (smooth) {
             for (int x = from; x < to; ++x) {

@@ -13,8 +13,9 @@ namespace engine {
 
 // Draws turned pictures for a software renderer. Its own turn makes a turned copy of the whole
 // texture on every draw (some 50 Mpix/s); here the copy is made at the size the picture is drawn,
-// only over the target's visible part, and kept while the picture stands still. A picture on the
-// move is sampled nearest; once it stands still for a frame its copy is redone smoothly.
+// only over the target's visible part and only where the picture has pixels that show (a round
+// picture turned fills no more than its disc), and kept while the picture stands still. A picture
+// on the move is sampled nearest; once it stands still for a frame its copy is redone smoothly.
 class TurnedPicturePainter {
   public:
     explicit TurnedPicturePainter(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -30,6 +31,16 @@ class TurnedPicturePainter {
     size_t copyCount() const { return copies_.size(); }
 
   private:
+    // Where a picture's pixels that show lie, as an octagon: the least and greatest column, row,
+    // column + row and column − row among the pixels whose alpha is not 0.
+    struct Outline {
+        int columns[2] = {0, -1};
+        int rows[2] = {0, -1};
+        int sums[2] = {0, -1};
+        int differences[2] = {0, -1};
+        bool empty() const { return columns[1] < columns[0]; }
+        static Outline Of(const SDL_Surface& picture);
+    };
     struct Copy {
         TexturePtr texture;
         int width = 0;
@@ -37,10 +48,15 @@ class TurnedPicturePainter {
         SDL_Rect area{};
         PixelQuad quad{};
         const SDL_Surface* picture = nullptr;
+        Outline outline;  // of `picture`
         bool smooth = false;
     };
 
     bool Fill(Copy& copy, const SDL_Surface& picture, const PixelQuad& quad, bool smooth);
+    // The span [from, to) of a row of `width` target pixels whose samples may show something: the
+    // row's first sample is at (u, v) in fractions of the picture, each next one a step on.
+    static void Span(const SDL_Surface& picture, const Outline& outline, float u, float v,
+                     float uStep, float vStep, int width, int& from, int& to);
 
     SDL_Renderer* renderer_;
     RecentlyUsedCache<std::string, Copy> copies_;
