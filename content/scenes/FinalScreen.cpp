@@ -1,6 +1,7 @@
 #include "content/scenes/FinalScreen.h"
 
 #include <string>
+#include <vector>
 
 #include "content/kit/UiKit.h"
 #include "game/presentation/PanelLayout.h"
@@ -9,31 +10,50 @@ namespace content {
 
 namespace {
 constexpr int kSortOrder = 30;
-constexpr engine::Vec2 kPodiumCentre{0.0f, -300.0f};
-constexpr engine::Vec2 kPodiumSize{1000.0f, 620.0f};
+// The floor the pedestals stand on, and the room between two of them.
+constexpr float kFloorY = -610.0f;
+constexpr float kPedestalGap = 10.0f;
 constexpr engine::Vec2 kAvatarSize{180.0f, 180.0f};
 constexpr engine::Vec2 kNameSize{260.0f, 56.0f};
 constexpr float kNameAboveAvatar = 122.0f;
+// The pedestal pictures' sizes, first place first; their bottom 20 units hold the shadow.
+constexpr std::array<engine::Vec2, 4> kPedestalSizes = {
+    {{230.0f, 410.0f}, {230.0f, 320.0f}, {230.0f, 260.0f}, {220.0f, 200.0f}}};
+constexpr float kShadowDepth = 20.0f;
+// Left to right on the podium, by place: second, first, third, fourth.
+constexpr std::array<size_t, 4> kPodiumOrder = {1, 0, 2, 3};
 
-// Where each place's avatar stands on the podium picture (its top centres, picture units from
-// the top-left corner), first place first.
-constexpr std::array<engine::Vec2, 4> kStandingPoints = {
-    {{385.0f, 210.0f}, {145.0f, 300.0f}, {625.0f, 360.0f}, {860.0f, 420.0f}}};
-
-engine::Vec2 OnPodium(engine::Vec2 standingPoint) {
-    return {kPodiumCentre.x - kPodiumSize.x / 2.0f + standingPoint.x,
-            kPodiumCentre.y + kPodiumSize.y / 2.0f - standingPoint.y + kAvatarSize.y / 2.0f};
-}
-
+// A place: the player's picture standing on its pedestal, the name above it.
 engine::GameObject* AddPlace(engine::GameObject& screen, size_t index) {
+    const engine::Vec2 pedestal = kPedestalSizes[index];
+    const float pedestalTop = kFloorY + pedestal.y - kShadowDepth;
     engine::Image* avatar = MakeImage(screen, "Place " + std::to_string(index + 1), "",
-                                      OnPodium(kStandingPoints[index]), kAvatarSize);
+                                      {0.0f, pedestalTop + kAvatarSize.y / 2.0f}, kAvatarSize);
     avatar->preserveAspect = true;
     avatar->raycastTarget = false;
     MakeLabel(avatar->gameObject(), "Name", "", {0.0f, kNameAboveAvatar}, kNameSize, font::kSmall);
+    MakeImage(avatar->gameObject(), "Pedestal", "podium_place_" + std::to_string(index + 1),
+              {0.0f, -kAvatarSize.y / 2.0f - pedestal.y / 2.0f}, pedestal)
+        ->raycastTarget = false;
     return &avatar->gameObject();
 }
 }  // namespace
+
+void CentreTheShownPlaces(const std::array<engine::Ref<engine::GameObject>, 4>& places) {
+    std::vector<size_t> shown;
+    float width = -kPedestalGap;
+    for (size_t place : kPodiumOrder) {
+        if (places[place] && places[place]->activeSelf()) {
+            shown.push_back(place);
+            width += kPedestalSizes[place].x + kPedestalGap;
+        }
+    }
+    float left = -width / 2.0f;
+    for (size_t place : shown) {
+        places[place]->transform().anchoredPosition.x = left + kPedestalSizes[place].x / 2.0f;
+        left += kPedestalSizes[place].x + kPedestalGap;
+    }
+}
 
 FinalScreen BuildFinalScreen() {
     static_assert(game::PanelLayout::kNameLabelInPlace == 0,
@@ -43,12 +63,10 @@ FinalScreen BuildFinalScreen() {
     MakeBackdrop(*screen.root, "Backdrop", "background");
     MakeLabel(*screen.root, "TitleText", "Winner!", {0.0f, 760.0f}, {1000.0f, 140.0f}, font::kTitle)
         ->fontStyle = engine::FontStyle::Bold;
-    MakeImage(*screen.root, "Podium", "podium", kPodiumCentre, kPodiumSize)->raycastTarget = false;
     for (size_t i = 0; i < screen.places.size(); ++i) {
         screen.places[i] = AddPlace(*screen.root, i);
     }
-    MakeImage(*screen.root, "Crown", "crown",
-              OnPodium(kStandingPoints[0]) + engine::Vec2{0.0f, 250.0f}, {200.0f, 160.0f})
+    MakeImage(*screen.places[0], "Crown", "crown", {0.0f, 250.0f}, {200.0f, 160.0f})
         ->raycastTarget = false;
     MakeBackdrop(*screen.root, "Confetti", "confetti")->raycastTarget = false;
     screen.backToMenu = MakeButton(*screen.root, "BackToMenu", "button", {-265.0f, -780.0f},

@@ -290,6 +290,10 @@ void WireScreens(const MatchManager& match, const BoardView& board, const GameHu
     for (engine::GameObject* place : final.places) {
         finalAnimation.FourPlacesForShowingPlayers.emplace_back(place);
     }
+    finalAnimation.Shown.AddAuthoredListener(
+        [places = std::array<engine::Ref<engine::GameObject>, 4>{final.places[0], final.places[1],
+                                                                 final.places[2], final.places[3]}](
+            game::TokenColors) { CentreTheShownPlaces(places); });
 }
 
 void WireWheel(const WheelView& wheel, const MatchManager& match, const GameHud& hud) {

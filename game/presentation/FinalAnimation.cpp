@@ -15,8 +15,11 @@ void FinalAnimation::ShowFinalCanvas(TokenColors ColorOfWinner) {
     }
     IsFinalCanvasShowed = true;
     SwapScreens();
+    FillPlaces(ColorOfWinner);
     Shown.Invoke(ColorOfWinner);
+}
 
+void FinalAnimation::FillPlaces(TokenColors ColorOfWinner) {
     std::vector<engine::Ref<engine::GameObject>> places = FourPlacesForShowingPlayers;
     std::vector<engine::Ref<PlayerHUD>> panels = FourPlayerHUD;
     if (places.empty()) {

@@ -23,7 +23,8 @@ class FinalAnimation : public engine::Component {
     // First place first; each carries an image and has a label on its first child.
     std::vector<engine::Ref<engine::GameObject>> FourPlacesForShowingPlayers;
     bool IsFinalCanvasShowed = false;
-    // Raised once, with the winner's colour, as the screen opens; for observers of the match.
+    // Raised once, with the winner's colour, as the screen opens, its places filled and those of
+    // seats that did not play hidden; for observers of the match and for the screen's layout.
     engine::Event<TokenColors> Shown;
 
     // Safe to call again: only the first call does anything.
@@ -35,6 +36,7 @@ class FinalAnimation : public engine::Component {
 
   private:
     void SwapScreens();
+    void FillPlaces(TokenColors ColorOfWinner);
     void ShowWinner(const engine::Ref<engine::GameObject>& firstPlace,
                     std::vector<engine::Ref<PlayerHUD>>& panels, TokenColors ColorOfWinner);
     void FillPlaceOrHide(engine::GameObject& place, const engine::Ref<PlayerHUD>& panel);

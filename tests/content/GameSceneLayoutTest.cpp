@@ -5,9 +5,11 @@
 #include <string>
 
 #include "MatchSceneFixture.h"
+#include "engine/canvas/DrawList.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/presentation/FinalAnimation.h"
 #include "game/presentation/GameUI_Controller.h"
 
 namespace {
@@ -122,6 +124,46 @@ TEST_F(GameSceneLayoutTest, HelpCopiesStandOnTheRealPanelsAndTheHelpCoversNoCont
     }
     ExpectSamePlace(BoundsOf(*world.Find("ButtonForClosingHelp")),
                     BoundsOf(*world.Find("HelpButton")), "the close button");
+}
+
+// The podium has a pedestal for each seat that played, no empty one, and stands in the middle.
+TEST_F(GameSceneLayoutTest, ThePodiumHasAPedestalForEverySeatThatPlayedAndStandsCentred) {
+    for (size_t seats : {2u, 3u, 4u}) {
+        SCOPED_TRACE(std::to_string(seats) + " seats");
+        TearDown();
+        SetUp();
+        LoadGameScene(std::vector<SeatKind>(seats, SeatKind::Bot));
+        engine::FindObjectOfType<game::FinalAnimation>()->ShowFinalCanvas(game::TokenColors::GREEN);
+        Frame();
+        float left = 1e9f;
+        float right = -1e9f;
+        std::vector<engine::Rect> pedestals;
+        for (const engine::DrawItem& item : engine::CollectDrawList()) {
+            if (item.sprite.rfind("podium", 0) == 0) {
+                const engine::Vec2* c = item.corners;  // bottom-left, top-left, top-right, …
+                pedestals.push_back({c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y});
+                left = std::min(left, pedestals.back().xMin);
+                right = std::max(right, pedestals.back().xMax());
+            }
+        }
+        EXPECT_EQ(pedestals.size(), seats);
+        EXPECT_NEAR((left + right) * 0.5f, 540.0f, 2.0f) << "centred";
+        for (size_t place = 1; place <= 4; ++place) {
+            engine::GameObject* shown = engine::Find("Place " + std::to_string(place));
+            EXPECT_EQ(shown != nullptr, place <= seats) << place;
+            if (shown == nullptr) {
+                continue;
+            }
+            // Standing on a pedestal of its own.
+            engine::Rect avatar = BoundsOf(*shown);
+            int under = 0;
+            for (const engine::Rect& pedestal : pedestals) {
+                under += pedestal.xMin < avatar.Center().x && avatar.Center().x < pedestal.xMax() &&
+                         std::abs(pedestal.yMax() - avatar.yMin) < 20.0f;
+            }
+            EXPECT_EQ(under, 1) << place;
+        }
+    }
 }
 
 }  // namespace
