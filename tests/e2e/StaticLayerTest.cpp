@@ -3,9 +3,14 @@
 #include <cstring>
 #include <functional>
 
+#include "MatchSceneFixture.h"
 #include "OffscreenFixture.h"
+#include "engine/canvas/Input.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Sprite.h"
+#include "engine/core/World.h"
+#include "game/localisation/Localisation.h"
+#include "game/scenes/Pause.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -14,6 +19,43 @@ using engine::Vec2;
 namespace {
 
 const Vec2 kCentre{540, 960};
+
+testing::AssertionResult SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
+    if (a.w != b.w || a.h != b.h) {
+        return testing::AssertionFailure() << "the frames differ in size";
+    }
+    int differing = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < a.h; ++y) {
+        const auto* rowA = static_cast<const Uint32*>(a.pixels) + y * a.pitch / 4;
+        const auto* rowB = static_cast<const Uint32*>(b.pixels) + y * b.pitch / 4;
+        for (int x = 0; x < a.w; ++x) {
+            if (rowA[x] != rowB[x] && differing++ == 0) {
+                firstX = x;
+                firstY = y;
+            }
+        }
+    }
+    if (differing == 0) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << differing << " pixels differ, the first at (" << firstX << ", " << firstY << ")";
+}
+
+engine::SurfacePtr Duplicate(const SDL_Surface& shot) {
+    return engine::SurfacePtr(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&shot)));
+}
+
+// Draws the current state with the static layer and once more whole; the two must be the same
+// pixels.
+testing::AssertionResult SameAsDrawnWhole(engine::SdlBackend& backend) {
+    backend.painter().UseStaticLayer(true);
+    engine::SurfacePtr layered = backend.Capture();
+    backend.painter().UseStaticLayer(false);
+    engine::SurfacePtr whole = backend.Capture();
+    backend.painter().UseStaticLayer(true);
+    return SamePixels(*layered, *whole);
+}
 
 // A frame with a plain ground, a tinted picture, a turned one and a text at the bottom, and on
 // top a half-transparent turned picture that moves from frame to frame.
@@ -37,42 +79,9 @@ class StaticLayerTest : public testing_support::OffscreenFixture {
         Frame();
     }
 
-    // Draws the frame with the static layer and once more whole; the two must be the same pixels.
-    testing::AssertionResult SameAsDrawnWhole() {
-        backend().painter().UseStaticLayer(true);
-        Capture();
-        engine::SurfacePtr layered(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&shot())));
-        backend().painter().UseStaticLayer(false);
-        Capture();
-        backend().painter().UseStaticLayer(true);
-        return SamePixels(*layered, shot());
-    }
-
-    static testing::AssertionResult SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
-        if (a.w != b.w || a.h != b.h) {
-            return testing::AssertionFailure() << "the frames differ in size";
-        }
-        int differing = 0, firstX = -1, firstY = -1;
-        for (int y = 0; y < a.h; ++y) {
-            const auto* rowA = static_cast<const Uint32*>(a.pixels) + y * a.pitch / 4;
-            const auto* rowB = static_cast<const Uint32*>(b.pixels) + y * b.pitch / 4;
-            for (int x = 0; x < a.w; ++x) {
-                if (rowA[x] != rowB[x] && differing++ == 0) {
-                    firstX = x;
-                    firstY = y;
-                }
-            }
-        }
-        if (differing == 0) {
-            return testing::AssertionSuccess();
-        }
-        return testing::AssertionFailure()
-               << differing << " pixels differ, the first at (" << firstX << ", " << firstY << ")";
-    }
-
     engine::SurfacePtr Shot() {
         Capture();
-        return engine::SurfacePtr(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&shot())));
+        return Duplicate(shot());
     }
 
     const engine::StaticLayer& layer() { return backend().painter().staticLayer(); }
@@ -87,7 +96,7 @@ class StaticLayerTest : public testing_support::OffscreenFixture {
 TEST_F(StaticLayerTest, WhatStandsStillIsDrawnOnceAndEveryFrameLooksAsIfDrawnWhole) {
     for (int frame = 0; frame < 6; ++frame) {
         NextFrame();
-        EXPECT_TRUE(SameAsDrawnWhole()) << "frame " << frame;
+        EXPECT_TRUE(SameAsDrawnWhole(backend())) << "frame " << frame;
     }
     EXPECT_EQ(layer().itemCount(), 4u) << "everything below the mover";
     EXPECT_EQ(layer().redrawCount(), 1u);
@@ -95,7 +104,7 @@ TEST_F(StaticLayerTest, WhatStandsStillIsDrawnOnceAndEveryFrameLooksAsIfDrawnWho
 
 TEST_F(StaticLayerTest, AFrameWithNothingChangedIsTheLayerAlone) {
     for (int frame = 0; frame < 3; ++frame) {
-        EXPECT_TRUE(SameAsDrawnWhole()) << "frame " << frame;
+        EXPECT_TRUE(SameAsDrawnWhole(backend())) << "frame " << frame;
     }
     EXPECT_EQ(layer().itemCount(), 5u);
 }
@@ -156,18 +165,18 @@ class StaticLayerChangeTest : public StaticLayerTest,
 TEST_P(StaticLayerChangeTest, AChangeToAnItemOnTheLayerDrawsItAnew) {
     for (int frame = 0; frame < 3; ++frame) {
         NextFrame();
-        ASSERT_TRUE(SameAsDrawnWhole());
+        ASSERT_TRUE(SameAsDrawnWhole(backend()));
     }
     ASSERT_EQ(layer().itemCount(), 4u);
     engine::SurfacePtr before = Shot();
     uint64_t redraws = layer().redrawCount();
     GetParam().apply(*ground_, *board_, *turned_, *text_);
     Frame();
-    EXPECT_TRUE(SameAsDrawnWhole());
-    EXPECT_FALSE(SamePixels(*before, shot())) << "the change shows";
+    EXPECT_TRUE(SameAsDrawnWhole(backend()));
+    EXPECT_FALSE(SamePixels(*before, *Shot())) << "the change shows";
     // Standing still again, the changed item is back on the layer.
     NextFrame();
-    EXPECT_TRUE(SameAsDrawnWhole());
+    EXPECT_TRUE(SameAsDrawnWhole(backend()));
     EXPECT_GT(layer().redrawCount(), redraws);
     EXPECT_GE(layer().itemCount(), 3u);
 }
@@ -180,16 +189,74 @@ INSTANTIATE_TEST_SUITE_P(Changes, StaticLayerChangeTest, testing::ValuesIn(kLaye
 TEST_F(StaticLayerTest, AResizedWindowDrawsTheLayerAnew) {
     for (int frame = 0; frame < 3; ++frame) {
         NextFrame();
-        ASSERT_TRUE(SameAsDrawnWhole());
+        ASSERT_TRUE(SameAsDrawnWhole(backend()));
     }
     SDL_SetWindowSize(backend().window().window(), 600, 900);
     backend().Frame();
     ASSERT_EQ(backend().window().outputSize().x, 600.0f);
     for (int frame = 0; frame < 3; ++frame) {
         NextFrame();
-        EXPECT_TRUE(SameAsDrawnWhole()) << "frame " << frame;
-        EXPECT_EQ(shot().w, 600);
+        EXPECT_TRUE(SameAsDrawnWhole(backend())) << "frame " << frame;
+        EXPECT_EQ(Shot()->w, 600);
     }
 }
+
+// The real game scene in each of three languages (one of them right to left), drawn at each
+// checked frame with the static layer and whole: the wheel turning, the view giving way to the
+// board, tokens and the die moving, the pause panel opening and closing.
+class StaticLayerMatchTest : public testing_support::MatchSceneFixture,
+                             public testing::WithParamInterface<game::DeviceLanguage> {
+  protected:
+    void SetUp() override {
+        MatchSceneFixture::SetUp();
+        game::Localisation::CurrentLanguage = GetParam();
+        game::Localisation::LoadLanguage();
+        sdl_ = testing_support::OpenOffscreenBackend(540, 960);
+        game::Pause::ShouldPauseWorkNow = false;
+    }
+    void TearDown() override {
+        sdl_.reset();
+        MatchSceneFixture::TearDown();
+    }
+
+    // Runs `frames` frames, comparing every `every`-th.
+    void PlayAndCompare(int frames, int every, const char* what) {
+        for (int frame = 1; frame <= frames; ++frame) {
+            Frame();
+            if (frame % every == 0) {
+                ASSERT_TRUE(SameAsDrawnWhole(*sdl_)) << what << ", frame " << frame;
+            }
+        }
+    }
+    void Tap(const std::string& name) {
+        engine::GameObject* object = engine::Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        engine::Input::TapObject(*object);
+    }
+
+    std::unique_ptr<engine::SdlBackend> sdl_;
+};
+
+TEST_P(StaticLayerMatchTest, EveryFrameOfAMatchLooksAsIfDrawnWhole) {
+    LoadGameScene({content::SeatKind::Bot, content::SeatKind::Bot, content::SeatKind::Bot,
+                   content::SeatKind::Bot});
+    PlayAndCompare(10, 1, "the wheel at rest");
+    Tap("PlayButton");
+    PlayAndCompare(300, 6, "the wheel turning and giving way to the board");
+    PlayAndCompare(600, 10, "the match");
+    Tap("PauseButton");
+    PlayAndCompare(30, 3, "the pause panel");
+    Tap("Continue");
+    PlayAndCompare(120, 6, "the match after the pause");
+    EXPECT_GT(sdl_->painter().staticLayer().redrawCount(), 3u) << "the layer was used";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StaticLayerMatchTest,
+                         testing::Values(game::DeviceLanguage::English,
+                                         game::DeviceLanguage::Arabic,
+                                         game::DeviceLanguage::German),
+                         [](const testing::TestParamInfo<game::DeviceLanguage>& info) {
+                             return std::string(game::ToString(info.param));
+                         });
 
 }  // namespace
