@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Component.h"
@@ -25,9 +26,21 @@ std::string Describe(std::exception_ptr error) {
 }  // namespace
 
 Scheduler::~Scheduler() {
-    for (auto& [id, entry] : routines_) {
+    for (auto& entry : routines_) {
         entry->top.destroy();
     }
+}
+
+Scheduler::Routines::const_iterator Scheduler::Locate(uint64_t id) const {
+    auto at =
+        std::lower_bound(routines_.begin(), routines_.end(), id,
+                         [](const auto& entry, uint64_t wanted) { return entry->id < wanted; });
+    return at != routines_.end() && (*at)->id == id ? at : routines_.end();
+}
+
+Scheduler::Entry* Scheduler::Find(uint64_t id) const {
+    auto at = Locate(id);
+    return at != routines_.end() ? at->get() : nullptr;
 }
 
 Scheduler& Scheduler::Current() {
@@ -51,7 +64,7 @@ CoroutineHandle Scheduler::Start(Component& owner, Routine routine) {
     entry->top = routine.Release();
     entry->leaf = entry->top;
     Entry& started = *entry;
-    routines_.emplace(started.id, std::move(entry));
+    routines_.push_back(std::move(entry));
     CoroutineHandle handle{started.id};
     Resume(started);
     return handle;
@@ -59,6 +72,10 @@ CoroutineHandle Scheduler::Start(Component& owner, Routine routine) {
 
 void Scheduler::Resume(Entry& entry) {
     coro::coroutine_handle<> leaf = std::exchange(entry.leaf, {});
+    if (entry.wait.kind == Wait::Kind::Fixed) {
+        --fixedStepWaiters_;
+        entry.wait.kind = Wait::Kind::Frames;
+    }
     entry.running = true;
     resuming_.push_back(&entry);
     leaf.resume();
@@ -77,22 +94,25 @@ void Scheduler::Resume(Entry& entry) {
 }
 
 void Scheduler::Finish(uint64_t id) {
-    auto found = routines_.find(id);
-    if (found == routines_.end()) {
+    auto at = Locate(id);
+    if (at == routines_.end()) {
         return;
     }
-    auto entry = std::move(found->second);
-    routines_.erase(found);
+    auto entry = std::move(routines_[static_cast<size_t>(at - routines_.begin())]);
+    routines_.erase(at);
+    if (entry->leaf && entry->wait.kind == Wait::Kind::Fixed) {
+        --fixedStepWaiters_;
+    }
     entry->top.destroy();
 }
 
 void Scheduler::Stop(CoroutineHandle handle) {
-    auto found = routines_.find(handle.id);
-    if (found == routines_.end()) {
+    Entry* entry = Find(handle.id);
+    if (entry == nullptr) {
         return;
     }
-    if (found->second->running) {
-        found->second->stopRequested = true;
+    if (entry->running) {
+        entry->stopRequested = true;
     } else {
         Finish(handle.id);
     }
@@ -100,9 +120,9 @@ void Scheduler::Stop(CoroutineHandle handle) {
 
 void Scheduler::StopAllOwnedBy(const Component* owner) {
     std::vector<uint64_t> owned;
-    for (const auto& [id, entry] : routines_) {
+    for (const auto& entry : routines_) {
         if (entry->ownerKey == owner) {
-            owned.push_back(id);
+            owned.push_back(entry->id);
         }
     }
     for (uint64_t id : owned) {
@@ -123,6 +143,7 @@ void Scheduler::Suspend(coro::coroutine_handle<> leaf, Wait wait) {
     } else if (wait.kind == Wait::Kind::Real) {
         entry.resumeAt = time_.pacedRealNow + wait.seconds;
     }
+    fixedStepWaiters_ += wait.kind == Wait::Kind::Fixed ? 1 : 0;
     entry.wait = std::move(wait);
 }
 
@@ -146,18 +167,20 @@ bool Scheduler::IsDue(const Entry& entry) const {
 }
 
 void Scheduler::ResumeFixedStepWaiters() {
+    if (fixedStepWaiters_ == 0) {
+        return;
+    }
     std::vector<uint64_t>& waiting = fixedWaiters_;
     waiting.clear();
-    for (const auto& [id, entry] : routines_) {
+    for (const auto& entry : routines_) {
         if (entry->leaf && !entry->running && entry->wait.kind == Wait::Kind::Fixed &&
             time_.fixedStep > entry->suspendedOnFixedStep) {
-            waiting.push_back(id);
+            waiting.push_back(entry->id);
         }
     }
     for (uint64_t id : waiting) {
-        auto found = routines_.find(id);
-        if (found != routines_.end() && found->second->leaf) {
-            Resume(*found->second);
+        if (Entry* entry = Find(id); entry != nullptr && entry->leaf) {
+            Resume(*entry);
         }
     }
 }
@@ -165,15 +188,15 @@ void Scheduler::ResumeFixedStepWaiters() {
 void Scheduler::ResumeDue() {
     std::vector<uint64_t>& ids = dueCandidates_;
     ids.clear();
-    for (const auto& [id, entry] : routines_) {
-        ids.push_back(id);
+    for (const auto& entry : routines_) {
+        ids.push_back(entry->id);
     }
     for (uint64_t id : ids) {
-        auto found = routines_.find(id);
-        if (found == routines_.end()) {
+        Entry* found = Find(id);
+        if (found == nullptr) {
             continue;
         }
-        Entry& entry = *found->second;
+        Entry& entry = *found;
         if (!entry.owner) {
             Finish(id);
             continue;
@@ -202,6 +225,7 @@ void Scheduler::Invoke(Component& owner, std::function<void()> call, double seco
     delayed->dueAt = time_.scaledNow + std::max(0.0, seconds);
     delayed->repeatSeconds = repeatSeconds;
     delayed->scheduledOnFrame = time_.frame;
+    earliestScaledCall_ = std::min(earliestScaledCall_, delayed->dueAt);
     calls_.push_back(std::move(delayed));
 }
 
@@ -216,6 +240,7 @@ void Scheduler::InvokeAfterFixedSteps(Component& owner, std::function<void()> ca
         static_cast<double>(time_.fixedStep + static_cast<uint64_t>(std::max(steps, 1)));
     delayed->onFixedSteps = true;
     delayed->scheduledOnFrame = time_.frame;
+    earliestFixedStepCall_ = std::min(earliestFixedStepCall_, delayed->dueAt);
     calls_.push_back(std::move(delayed));
     ++fixedStepCalls_;
 }
@@ -247,21 +272,36 @@ bool Scheduler::IsInvoking(const Component* owner, const std::string& name) cons
     });
 }
 
+double Scheduler::EarliestDue(bool onFixedSteps) const {
+    double earliest = std::numeric_limits<double>::infinity();
+    for (const auto& delayed : calls_) {
+        if (delayed->onFixedSteps == onFixedSteps) {
+            earliest = std::min(earliest, delayed->dueAt);
+        }
+    }
+    return earliest;
+}
+
 void Scheduler::RunDueCalls() {
     EraseCalls([](const auto& delayed) { return !delayed->owner; });
+    if (time_.scaledNow + kTimeTolerance < earliestScaledCall_) {
+        return;
+    }
     FireDueCalls([this](const DelayedCall& delayed) {
         return !delayed.onFixedSteps && time_.frame > delayed.scheduledOnFrame &&
                time_.scaledNow + kTimeTolerance >= delayed.dueAt;
     });
+    earliestScaledCall_ = EarliestDue(false);
 }
 
 void Scheduler::RunDueFixedStepCalls() {
-    if (fixedStepCalls_ == 0) {
+    if (fixedStepCalls_ == 0 || static_cast<double>(time_.fixedStep) < earliestFixedStepCall_) {
         return;
     }
     FireDueCalls([this](const DelayedCall& delayed) {
         return delayed.onFixedSteps && static_cast<double>(time_.fixedStep) >= delayed.dueAt;
     });
+    earliestFixedStepCall_ = EarliestDue(true);
 }
 
 template <class IsDueNow>

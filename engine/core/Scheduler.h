@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +48,7 @@ class Scheduler {
     CoroutineHandle Start(Component& owner, Routine routine);
     void Stop(CoroutineHandle handle);
     void StopAllOwnedBy(const Component* owner);
-    bool IsRunning(CoroutineHandle handle) const { return routines_.count(handle.id) != 0; }
+    bool IsRunning(CoroutineHandle handle) const { return Find(handle.id) != nullptr; }
     size_t RunningCount() const { return routines_.size(); }
 
     void Invoke(Component& owner, std::function<void()> call, double seconds, std::string name,
@@ -92,10 +91,15 @@ class Scheduler {
         bool cancelled = false;
     };
 
+    using Routines = std::vector<std::unique_ptr<Entry>>;
+    Routines::const_iterator Locate(uint64_t id) const;
+    Entry* Find(uint64_t id) const;
     bool IsDue(const Entry& entry) const;
     void Resume(Entry& entry);
     void Finish(uint64_t id);
     void RunDueCalls();
+    // The earliest time at which a call of the kind may be due: no sooner, maybe later.
+    double EarliestDue(bool onFixedSteps) const;
     template <class IsDueNow>
     void FireDueCalls(IsDueNow&& isDueNow);
     template <class Matches>
@@ -103,9 +107,16 @@ class Scheduler {
 
     const Time& time_;
     uint64_t nextId_ = 1;
-    std::map<uint64_t, std::unique_ptr<Entry>> routines_;
+    // In order of their ids, that is of starting.
+    Routines routines_;
+    // Routines waiting for a fixed step.
+    size_t fixedStepWaiters_ = 0;
     std::vector<std::shared_ptr<DelayedCall>> calls_;
     size_t fixedStepCalls_ = 0;
+    // No call of the kind is due before these (scaled seconds, fixed step numbers); the passes
+    // over the calls start only then.
+    double earliestScaledCall_ = 0.0;
+    double earliestFixedStepCall_ = 0.0;
     std::vector<std::shared_ptr<DelayedCall>> firing_;
     std::vector<std::shared_ptr<DelayedCall>> dueCalls_;
     std::vector<Entry*> resuming_;

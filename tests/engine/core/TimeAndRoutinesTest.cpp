@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/core/Time.h"
@@ -162,6 +164,59 @@ TEST_F(TimeAndRoutinesTest, FixedStepWaitResumesAfterTheFixedUpdates) {
     host->StartCoroutine(routine6());
     Frame(0.02);
     EXPECT_EQ(seen, 1);
+}
+
+// Routines stopped, finished or deactivated while they wait (for a fixed step or for anything
+// else) leave the others waiting for a fixed step in place, and a routine that waits again after
+// its step gets the next.
+TEST_F(TimeAndRoutinesTest, FixedStepWaitersComeAndGoIndependently) {
+    std::vector<std::string> heard;
+    auto stepper = [&](std::string name, int steps) -> engine::Routine {
+        for (int step = 1; step <= steps; ++step) {
+            co_await engine::FixedStep{};
+            heard.push_back(name + std::to_string(step));
+        }
+    };
+    Host* hidden = GameObject::Create("Hidden")->AddComponent<Host>();
+    engine::CoroutineHandle stopped = host->StartCoroutine(stepper("stopped", 3));
+    hidden->StartCoroutine(stepper("hidden", 3));
+    host->StartCoroutine(stepper("short", 1));
+    host->StartCoroutine(stepper("long", 3));
+    engine::CoroutineHandle sleeping =
+        host->StartCoroutine([]() -> engine::Routine { co_await engine::Seconds{5.0f}; }());
+    host->StopCoroutine(stopped);
+    host->StopCoroutine(sleeping);
+    hidden->gameObject().SetActive(false);
+    Frame(0.02);
+    EXPECT_EQ(heard, (std::vector<std::string>{"short1", "long1"}));
+    host->StartCoroutine(stepper("late", 1));
+    Frame(0.02);
+    Frame(0.02);
+    EXPECT_EQ(heard, (std::vector<std::string>{"short1", "long1", "long2", "late1", "long3"}));
+    EXPECT_EQ(engine::World::Instance().scheduler().RunningCount(), 0u);
+}
+
+// A later call that falls due before the calls already waiting runs first, in scaled time and in
+// fixed steps alike; calls scheduled by a call that runs wait for their own time.
+TEST_F(TimeAndRoutinesTest, ACallScheduledLaterButDueSoonerRunsFirst) {
+    std::vector<std::string> heard;
+    host->Invoke([&] { heard.push_back("slow"); }, 0.5f);
+    host->InvokeAfterFixedSteps([&] { heard.push_back("slow step"); }, 20);
+    RunSeconds(0.1, 0.01);
+    host->Invoke(
+        [&] {
+            heard.push_back("quick");
+            host->Invoke([&] { heard.push_back("chained"); }, 0.0f);
+        },
+        0.1f);
+    host->InvokeAfterFixedSteps([&] { heard.push_back("quick step"); }, 2);
+    RunSeconds(0.05, 0.01);
+    EXPECT_EQ(heard, std::vector<std::string>{"quick step"});
+    RunSeconds(0.1, 0.01);
+    EXPECT_EQ(heard, (std::vector<std::string>{"quick step", "quick", "chained"}));
+    RunSeconds(0.35, 0.01);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"quick step", "quick", "chained", "slow step", "slow"}));
 }
 
 TEST_F(TimeAndRoutinesTest, StoppingARoutineFromInsideItselfIsSafe) {
