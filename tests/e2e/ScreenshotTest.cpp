@@ -6,6 +6,7 @@
 
 #include "OffscreenFixture.h"
 #include "engine/backends/sdl/FrameSignature.h"
+#include "engine/backends/sdl/PictureCache.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/DrawList.h"
 #include "engine/canvas/Label.h"
@@ -242,18 +243,38 @@ TEST_F(ScreenshotTest, RichTextColourRunsColourTheirWords) {
 }
 
 TEST_F(ScreenshotTest, PicturesDrawnAtNearlyTheSameSizeShareOneTexture) {
-    // At 540 × 960 a canvas unit is half a pixel: 190 and 198 units are 95 and 99 pixels of a
-    // 100-pixel picture, both within the first size step; 400 units need a larger texture.
+    // At 540 × 960 a canvas unit is half a pixel: 190 units are 95 pixels of a 100-pixel
+    // picture, its first size, drawn from a texture of its own; 198 and 194 units (99 and 97
+    // pixels) are both within the first size step and share one; 400 units need a larger one.
     auto* picture = Picture("Growing", kCanvasCenter, {190, 190}, "white");
     Frame();
     Capture();
     EXPECT_EQ(backend().painter().pictures().textureCount(), 1u);
-    picture->transform().sizeDelta = {198, 198};
-    Capture();
-    EXPECT_EQ(backend().painter().pictures().textureCount(), 1u);
+    for (float size : {198.0f, 194.0f}) {
+        picture->transform().sizeDelta = {size, size};
+        Capture();
+        EXPECT_EQ(backend().painter().pictures().textureCount(), 2u) << size;
+    }
     picture->transform().sizeDelta = {400, 400};
     Capture();
-    EXPECT_EQ(backend().painter().pictures().textureCount(), 2u);
+    EXPECT_EQ(backend().painter().pictures().textureCount(), 3u);
+}
+
+// So that the renderer copies it without scaling, a picture is rasterised at exactly the size it
+// is first drawn at, and again at that size whenever it comes back to it.
+TEST_F(ScreenshotTest, APictureIsRasterisedAtExactlyTheSizeItIsFirstDrawnAt) {
+    engine::PictureCache pictures(backend().window().renderer());
+    auto widthOf = [&](float pixels) {
+        int width = 0;
+        SDL_QueryTexture(pictures.Get("white", {100, 100}, {pixels, pixels}), nullptr, nullptr,
+                         &width, nullptr);
+        return width;
+    };
+    EXPECT_EQ(widthOf(83.0f), 83);
+    EXPECT_EQ(widthOf(83.2f), 83) << "rounded to the nearest pixel";
+    EXPECT_GE(widthOf(90.0f), 90) << "another size: the size step above it";
+    EXPECT_EQ(widthOf(90.0f), widthOf(91.0f)) << "the same step";
+    EXPECT_EQ(widthOf(83.0f), 83);
 }
 
 TEST_F(ScreenshotTest, FrameSignatureChangesWithWhatIsDrawn) {

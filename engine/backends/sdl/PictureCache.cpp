@@ -45,16 +45,21 @@ bool AllOpaque(SDL_Surface& picture) {
 
 std::optional<std::pair<PictureCache::Key, int>> PictureCache::KeyFor(const std::string& name,
                                                                       Vec2 nativeSize,
-                                                                      Vec2 pixelSize) const {
+                                                                      Vec2 pixelSize) {
     if (unreadable_.count(name) != 0 || nativeSize.x <= 0.0f || nativeSize.y <= 0.0f) {
         return std::nullopt;
     }
     float largest = std::max(nativeSize.x, nativeSize.y);
     float scale = std::max(pixelSize.x / nativeSize.x, pixelSize.y / nativeSize.y);
     scale = std::clamp(scale, 1.0f / largest, kLargestSide / largest);
+    int exact = std::max(1, static_cast<int>(std::lround(nativeSize.x * scale)));
+    auto [first, isFirst] = firstWidths_.try_emplace(name, exact);
+    if (isFirst || first->second == exact) {
+        return std::make_pair(Key{name, false, exact}, exact);
+    }
     int step = StepFor(scale);
     int width = std::max(1, static_cast<int>(std::ceil(nativeSize.x * ScaleOfStep(step))));
-    return std::make_pair(Key{name, step}, width);
+    return std::make_pair(Key{name, true, step}, width);
 }
 
 SDL_Texture* PictureCache::Get(const std::string& name, Vec2 nativeSize, Vec2 pixelSize) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <compare>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,9 +16,11 @@
 namespace engine {
 
 // Pictures (assets/pictures/<name>.svg) rasterised at the size they are drawn at, as textures
-// of one renderer. Sizes are rounded up to steps of about 9 %, so a picture drawn a little
-// larger or smaller each frame (a punch-scale tween) reuses a few textures instead of making a
-// new one every frame; a texture is never smaller than its drawing. Textures left unused for a
+// of one renderer. A picture is rasterised at exactly the size it is first drawn at, so that the
+// renderer copies it without scaling as long as it keeps that size. At any other size it is
+// rasterised at a size rounded up to steps of about 9 %, so a picture drawn a little larger or
+// smaller each frame (a punch-scale tween) reuses a few textures instead of making a new one
+// every frame; such a texture is never smaller than its drawing. Textures left unused for a
 // while are released.
 class PictureCache {
   public:
@@ -42,12 +46,17 @@ class PictureCache {
     size_t textureCount() const { return textures_.size(); }
 
   private:
-    using Key = std::pair<std::string, int>;  // picture name, size step
+    struct Key {
+        std::string name;
+        bool stepped = false;  // `size` is a size step, or else the exact width
+        int size = 0;
+        auto operator<=>(const Key&) const = default;
+    };
 
-    // The key for drawing at least `pixelSize` large, and the width of that step; none when the
-    // picture is known to be unreadable or has no size.
+    // The key for drawing `pixelSize` large, and the width to rasterise at; none when the picture
+    // is known to be unreadable or has no size.
     std::optional<std::pair<Key, int>> KeyFor(const std::string& name, Vec2 nativeSize,
-                                              Vec2 pixelSize) const;
+                                              Vec2 pixelSize);
     SDL_Texture* Create(const std::string& name, int width, bool& opaque);
 
     SDL_Renderer* renderer_;
@@ -58,6 +67,7 @@ class PictureCache {
     RecentlyUsedCache<Key, Texture> textures_;
     RecentlyUsedCache<Key, SurfacePtr> pixels_;
     std::set<std::string> unreadable_;
+    std::map<std::string, int> firstWidths_;  // the exact width each picture was first drawn at
 };
 
 }  // namespace engine
