@@ -69,10 +69,12 @@ FinalScreen BuildFinalScreen() {
     MakeImage(*screen.places[0], "Crown", "crown", {0.0f, 250.0f}, {200.0f, 160.0f})
         ->raycastTarget = false;
     MakeBackdrop(*screen.root, "Confetti", "confetti")->raycastTarget = false;
-    screen.backToMenu = MakeButton(*screen.root, "BackToMenu", "button", {-265.0f, -780.0f},
-                                   {500.0f, 140.0f}, "Back to menu", font::kBody);
-    screen.playAgain = MakeButton(*screen.root, "PlayAgain", "button_green", {265.0f, -780.0f},
-                                  {500.0f, 140.0f}, "Play again", font::kBody);
+    screen.backToMenu =
+        MakeButton(*screen.root, "BackToMenu", "button", InReadingDirection({-265.0f, -780.0f}),
+                   {500.0f, 140.0f}, "Back to menu", font::kBody);
+    screen.playAgain =
+        MakeButton(*screen.root, "PlayAgain", "button_green", InReadingDirection({265.0f, -780.0f}),
+                   {500.0f, 140.0f}, "Play again", font::kBody);
     screen.root->SetActive(false);
     return screen;
 }

@@ -82,7 +82,7 @@ HelpPages BuildHelpPages(const Look& look, const std::string& name,
         }
         engine::Button* close =
             MakeIconButton(look, *page, "CloseButton", "icon_close",
-                           InReadingDirection({450.0f, 840.0f}), {120.0f, 120.0f});
+                           InReadingDirection({kTopBarButtonX, 840.0f}), kTopBarButtonSize);
         close->onClick.AddAuthoredListener(help.pages, &game::FlippingPages::CloseAllPages);
         help.closeButtons.push_back(close);
         help.pages->Pages.emplace_back(page);
@@ -105,7 +105,7 @@ HelpPages BuildEditorHelp(const Look& look) {
                           {{{"AvatarHelpBlock", "help.editor.avatar", {0.0f, 150.0f}, false},
                             {"NameHelpBlock", "help.editor.name", {0.0f, -160.0f}, false}},
                            {{"TypeHelpBlock", "help.editor.type", {0.0f, -30.0f}, true},
-                            {"SaveHelpBlock", "help.editor.save", {0.0f, -390.0f}, true}}});
+                            {"SaveHelpBlock", "help.editor.save", {0.0f, -390.0f}, true, 230.0f}}});
 }
 
 }  // namespace content

@@ -24,6 +24,11 @@ namespace content {
 inline constexpr int kPopUpSortOrder = 10;
 inline constexpr int kHelpSortOrder = 20;
 inline constexpr int kQuitPromptSortOrder = 30;
+// A screen's top bar: its title between a button on each side, each kTopBarButtonSize, centred
+// kTopBarButtonX from the middle; the title's words keep clear of them.
+inline constexpr engine::Vec2 kTopBarButtonSize{120.0f, 120.0f};
+inline constexpr float kTopBarButtonX = 450.0f;
+inline constexpr engine::Vec2 kTopBarTitleSize{720.0f, 110.0f};
 
 struct ButtonLook {
     const char* picture;

@@ -33,10 +33,10 @@ void BuildLeavePrompt(PausePanel& pause) {
         ->fontStyle = engine::FontStyle::Bold;
     MakeLabel(panel, "ContinueLaterText", "You can continue it later from the menu.", {0.0f, 30.0f},
               {720.0f, 140.0f}, font::kBody);
-    pause.leave =
-        MakeButton(panel, "LeaveButton", "button", {-190.0f, -170.0f}, kAnswerSize, "Yes");
-    engine::Button* stay =
-        MakeButton(panel, "StayButton", "button_green", {190.0f, -170.0f}, kAnswerSize, "No");
+    pause.leave = MakeButton(panel, "LeaveButton", "button", InReadingDirection({-190.0f, -170.0f}),
+                             kAnswerSize, "Yes");
+    engine::Button* stay = MakeButton(panel, "StayButton", "button_green",
+                                      InReadingDirection({190.0f, -170.0f}), kAnswerSize, "No");
     stay->onClick.AddAuthoredListener(Showing(pause.leavePrompt, false));
     pause.home->onClick.AddAuthoredListener(Showing(pause.leavePrompt, true));
     pause.resume->onClick.AddAuthoredListener(Showing(pause.leavePrompt, false));
@@ -50,18 +50,19 @@ PausePanel BuildPausePanel(game::SettingTimeScale& timeScale) {
     pause.root->AddComponent<game::SettingPauseAfterEachFrame>();
     MakeBackdrop(*pause.root, "Dimmer", "", palette::kDim);
     engine::Image* panel = MakeImage(*pause.root, "Panel", "panel", {}, kPanelSize);
-    MakeLabel(panel->gameObject(), "TitleText", "Paused", {0.0f, 200.0f}, {680.0f, 120.0f},
+    // Narrower than the panel by its rounded corners.
+    MakeLabel(panel->gameObject(), "TitleText", "Paused", {0.0f, 200.0f}, {600.0f, 120.0f},
               font::kTitle)
         ->fontStyle = engine::FontStyle::Bold;
-    pause.resume = MakeButton(panel->gameObject(), "Continue", "icon_continue", {-160.0f, -40.0f},
-                              kButtonSize);
+    pause.resume = MakeButton(panel->gameObject(), "Continue", "icon_continue",
+                              InReadingDirection({-160.0f, -40.0f}), kButtonSize);
     UnfreezeWhenPressed(*pause.resume, timeScale);
-    MakeLabel(panel->gameObject(), "ContinueText", "Continue", {-160.0f, -200.0f}, {300.0f, 70.0f},
-              font::kBody);
-    pause.home =
-        MakeButton(panel->gameObject(), "Home", "icon_home", {160.0f, -40.0f}, kButtonSize);
-    MakeLabel(panel->gameObject(), "HomeText", "Home", {160.0f, -200.0f}, {300.0f, 70.0f},
-              font::kBody);
+    MakeLabel(panel->gameObject(), "ContinueText", "Continue",
+              InReadingDirection({-160.0f, -200.0f}), {300.0f, 70.0f}, font::kBody);
+    pause.home = MakeButton(panel->gameObject(), "Home", "icon_home",
+                            InReadingDirection({160.0f, -40.0f}), kButtonSize);
+    MakeLabel(panel->gameObject(), "HomeText", "Home", InReadingDirection({160.0f, -200.0f}),
+              {300.0f, 70.0f}, font::kBody);
     BuildLeavePrompt(pause);
     pause.root->SetActive(false);
     return pause;

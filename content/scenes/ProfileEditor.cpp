@@ -32,9 +32,10 @@ engine::InputField* BuildNameInput(ProfileEditor& editor) {
 
 engine::Image* BuildSelectorChoice(const Look& look, GameObject& root, const std::string& name,
                                    const char* icon, const std::string& key, float x) {
-    engine::Button* button =
-        MakeIconButton(look, root, name + "Button", icon, {x, -230.0f}, {220.0f, 220.0f});
-    MakeLabel(root, name + "Text", key, {x, -380.0f}, {300.0f, 60.0f}, font::kHeading);
+    engine::Button* button = MakeIconButton(look, root, name + "Button", icon,
+                                            InReadingDirection({x, -230.0f}), {220.0f, 220.0f});
+    MakeLabel(root, name + "Text", key, InReadingDirection({x, -380.0f}), {300.0f, 60.0f},
+              font::kHeading);
     return button->gameObject().GetComponent<engine::Image>();
 }
 
@@ -44,9 +45,9 @@ ProfileEditor BuildProfileEditor(const Look& look, GameObject& canvas) {
     ProfileEditor editor;
     editor.root = MakeFill(canvas, "PlayerSettingsPanel");
     GameObject& root = *editor.root;
-    MakeTitle(root, "EditProfileText", "Edit profile", {0.0f, 840.0f});
+    MakeTitle(root, "EditProfileText", "Edit profile", {0.0f, 840.0f}, kTopBarTitleSize);
     editor.help = MakeIconButton(look, root, "HelpButton", "icon_help",
-                                 InReadingDirection({450.0f, 840.0f}), {120.0f, 120.0f});
+                                 InReadingDirection({kTopBarButtonX, 840.0f}), kTopBarButtonSize);
 
     constexpr Vec2 kAvatarCentre{0.0f, 480.0f};
     constexpr Vec2 kAvatarSize{400.0f, 400.0f};
@@ -83,10 +84,12 @@ ProfileEditor BuildProfileEditor(const Look& look, GameObject& canvas) {
     editor.settings->ImageOfBotButton = editor.selector->ImageOfBotButton;
     editor.settings->PlayerAndBotButtons = editor.selector;
 
-    editor.erase = MakeTextButton(look, root, "EraseButton", kOrange, {-230.0f, -640.0f},
-                                  {400.0f, 160.0f}, "Erase", "icon_erase");
-    editor.save = MakeTextButton(look, root, "SaveButton", kGreen, {230.0f, -640.0f},
-                                 {400.0f, 160.0f}, "Save", "icon_save");
+    editor.erase =
+        MakeTextButton(look, root, "EraseButton", kOrange, InReadingDirection({-230.0f, -640.0f}),
+                       {400.0f, 160.0f}, "Erase", "icon_erase");
+    editor.save =
+        MakeTextButton(look, root, "SaveButton", kGreen, InReadingDirection({230.0f, -640.0f}),
+                       {400.0f, 160.0f}, "Save", "icon_save");
     editor.saveButton =
         editor.save->gameObject().AddComponent<game::SaveButtonOnPlayerSettingsScreen>();
     editor.saveButton->PlayerSettingsPanel = editor.root;

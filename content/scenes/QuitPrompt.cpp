@@ -14,9 +14,10 @@ QuitPrompt BuildQuitPrompt(const Look& look) {
     MakeLabel(panel, "DoYouWantToQuitText", "Do you want to quit?", {0.0f, 120.0f},
               {680.0f, 180.0f}, font::kHeading)
         ->fontStyle = engine::FontStyle::Bold;
-    prompt.yes = MakeTextButton(look, panel, "YesButton", kOrange, {-190.0f, -130.0f},
-                                {320.0f, 128.0f}, "Yes");
-    MakeTextButton(look, panel, "NoButton", kGreen, {190.0f, -130.0f}, {320.0f, 128.0f}, "No")
+    prompt.yes = MakeTextButton(look, panel, "YesButton", kOrange,
+                                InReadingDirection({-190.0f, -130.0f}), {320.0f, 128.0f}, "Yes");
+    MakeTextButton(look, panel, "NoButton", kGreen, InReadingDirection({190.0f, -130.0f}),
+                   {320.0f, 128.0f}, "No")
         ->onClick.AddAuthoredListener(Showing(prompt.popUp.root, false));
     prompt.popUp.root->SetActive(false);
     return prompt;

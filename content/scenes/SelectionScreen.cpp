@@ -94,12 +94,12 @@ SelectionScreen BuildSelectionScreen(const Look& look, GameObject& canvas) {
     SelectionScreen screen;
     screen.root = MakeFill(canvas, "PlayerSelectionPanel");
     GameObject& root = *screen.root;
-    MakeTitle(root, "ChoosePlayersText", "Choose players", {0.0f, 840.0f});
+    MakeTitle(root, "ChoosePlayersText", "Choose players", {0.0f, 840.0f}, kTopBarTitleSize);
     screen.back = MakeIconButton(look, root, "BackButton", "icon_back",
-                                 InReadingDirection({-450.0f, 840.0f}), {120.0f, 120.0f});
+                                 InReadingDirection({-kTopBarButtonX, 840.0f}), kTopBarButtonSize);
     FaceTheReadingDirection(screen.back->gameObject());
     screen.help = MakeIconButton(look, root, "HelpButton", "icon_help",
-                                 InReadingDirection({450.0f, 840.0f}), {120.0f, 120.0f});
+                                 InReadingDirection({kTopBarButtonX, 840.0f}), kTopBarButtonSize);
     screen.rules = screen.help->gameObject().AddComponent<game::RulesButton>();
     for (size_t i = 0; i < kSeatCount; ++i) {
         screen.seats[i] = BuildSeat(look, root, i, {0.0f, 590.0f - 290.0f * static_cast<float>(i)});

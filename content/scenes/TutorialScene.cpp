@@ -183,9 +183,9 @@ GameObject* MakePage(GameObject& window, int index, game::FlippingPages& pages,
 GameObject* MakeWindow(GameObject& canvas, game::OpeningAndClosingTutorial& tutorial,
                        KeyLabels& keyLabels) {
     GameObject* window = &MakeImage(canvas, "Window", "panel", {}, kWindowSize)->gameObject();
-    // Clear of the close button on its right, and as far from the window's left edge.
+    // Clear of the close button at its end, and as far from the window's other edge.
     engine::Label* title = MakeLabel(*window, "Title", "tutorial.title", {0.0f, 680.0f},
-                                     {640.0f, 110.0f}, font::kTitle);
+                                     {600.0f, 110.0f}, font::kTitle);
     title->fontStyle = engine::FontStyle::Bold;
     keyLabels.emplace_back(title);
     MakeCloseButton(*window, "CloseButton", "icon_close", InReadingDirection({400.0f, 690.0f}),

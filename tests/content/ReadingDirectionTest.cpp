@@ -5,6 +5,8 @@
 
 #include "GameFixture.h"
 #include "content/profiles/Profiles.h"
+#include "content/profiles/Seating.h"
+#include "content/scenes/GameScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/TutorialScene.h"
 #include "engine/canvas/DrawList.h"
@@ -21,6 +23,12 @@
 namespace {
 
 using engine::GameObject;
+
+// Two objects, by name, that stand in this order in the reading direction.
+struct NamePair {
+    const char* first;
+    const char* second;
+};
 
 class ReadingDirectionTest : public testing_support::GameFixture {
   protected:
@@ -80,31 +88,28 @@ TEST_F(ReadingDirectionTest, SettingsRowsReadFromTheirTextToTheirSwitchMirroredI
     const Case cases[] = {{game::DeviceLanguage::English, false},
                           {game::DeviceLanguage::Arabic, true},
                           {game::DeviceLanguage::German, false}};
-    struct Row {
-        const char* text;
-        const char* control;
-    };
-    const Row rows[] = {{"MusicText", "MusicToggle"},
-                        {"SoundEffectsText", "SoundSwitch"},
-                        {"CommentaryText", "CommentarySwitch"},
-                        {"SmartBotsText", "SmartBotsSwitch"},
-                        {"GameSpeedText", "GameSpeedButton"}};
+    // Each row: its text, then its control.
+    const NamePair rows[] = {{"MusicText", "MusicToggle"},
+                             {"SoundEffectsText", "SoundSwitch"},
+                             {"CommentaryText", "CommentarySwitch"},
+                             {"SmartBotsText", "SmartBotsSwitch"},
+                             {"GameSpeedText", "GameSpeedButton"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(game::ToString(c.language));
         TearDown();
         SetUp();
         GameObject& panel = SettingsPanelIn(c.language);
-        for (const Row& row : rows) {
-            GameObject& text = *panel.FindChild(row.text);
-            GameObject& control = *panel.FindChild(row.control);
+        for (const NamePair& row : rows) {
+            GameObject& text = *panel.FindChild(row.first);
+            GameObject& control = *panel.FindChild(row.second);
             float textX = text.transform().position().x;
             float controlX = control.transform().position().x;
-            EXPECT_EQ(textX > controlX, c.rightToLeft) << row.text;
+            EXPECT_EQ(textX > controlX, c.rightToLeft) << row.first;
             EXPECT_NEAR(text.transform().position().y, control.transform().position().y, 0.5f);
             EXPECT_EQ(
                 text.GetComponent<engine::Label>()->alignment,
                 c.rightToLeft ? engine::Alignment::MiddleRight : engine::Alignment::MiddleLeft)
-                << row.text;
+                << row.first;
         }
     }
 }
@@ -200,6 +205,99 @@ TEST_F(ReadingDirectionTest, TheNameFieldWritesFromTheSideTheLanguageReadsFrom) 
         const float afterBackspace = field.caretRect().Center().x;
         EXPECT_EQ(afterBackspace > typed, rightToLeft) << "and goes back with a backspace";
         EXPECT_NE(afterBackspace, typed);
+    }
+}
+
+// Two answers or choices side by side read in the reading direction: the first on the left, or on
+// the right in a right-to-left language.
+TEST_F(ReadingDirectionTest, PairsOfButtonsReadInTheReadingDirection) {
+    const NamePair menuPairs[] = {{"YesButton", "NoButton"},
+                                  {"EraseButton", "SaveButton"},
+                                  {"HumanButton", "BotButton"},
+                                  {"HumanText", "BotText"}};
+    const NamePair matchPairs[] = {{"Continue", "Home"},
+                                   {"ContinueText", "HomeText"},
+                                   {"LeaveButton", "StayButton"},
+                                   {"BackToMenu", "PlayAgain"}};
+    auto x = [](const char* name) {
+        return engine::World::Instance().Find(name, true)->transform().position().x;
+    };
+    for (bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "Arabic" : "English");
+        TearDown();
+        SetUp();
+        OpenMenuIn(rightToLeft ? game::DeviceLanguage::Arabic : game::DeviceLanguage::English);
+        for (const NamePair& pair : menuPairs) {
+            EXPECT_EQ(x(pair.first) > x(pair.second), rightToLeft) << pair.first;
+        }
+        GameObject& savePointer =
+            *engine::World::Instance().Find("SaveHelpBlock", true)->FindChild("Pointer");
+        EXPECT_NEAR(savePointer.transform().position().x, x("SaveButton"), 40.0f)
+            << "the editor's help points at the save button";
+        content::SeatTheMatch({content::SeatKind::Bot, content::SeatKind::Bot});
+        engine::SceneManager::Get().AddToBuildList("Match", content::BuildGameScene);
+        engine::SceneManager::LoadScene("Match");
+        Frame();
+        for (const NamePair& pair : matchPairs) {
+            EXPECT_EQ(x(pair.first) > x(pair.second), rightToLeft) << pair.first;
+        }
+    }
+}
+
+// A title's words keep clear of the buttons beside it, in every shipped language.
+TEST_F(ReadingDirectionTest, TitlesKeepClearOfTheButtonsBesideThem) {
+    constexpr float kClearance = 24.0f;
+    constexpr float kCornerClearance = 70.0f;
+    struct Title {
+        const char* scene;
+        const char* label;
+        const char* neighbour;
+    };
+    const Title titles[] = {{"Menu", "ChoosePlayersText", "BackButton"},
+                            {"Menu", "ChoosePlayersText", "HelpButton"},
+                            {"Menu", "EditProfileText", "HelpButton"},
+                            {"Tutorial", "Title", "CloseButton"}};
+    for (const char* language :
+         {"English", "Arabic", "German", "French", "Spanish", "Portuguese", "Russian", "Turkish"}) {
+        SCOPED_TRACE(language);
+        TearDown();
+        SetUp();
+        game::DeviceLanguageSource::SetOverride(*game::DeviceLanguageFromName(language));
+        engine::SceneManager& scenes = engine::SceneManager::Get();
+        scenes.AddToBuildList("Menu", content::BuildMenuScene);
+        scenes.AddToBuildList("Tutorial", content::BuildTutorialScene);
+        for (const char* scene : {"Menu", "Tutorial"}) {
+            engine::SceneManager::LoadScene(scene);
+            Frame();
+            for (const Title& title : titles) {
+                if (std::string(title.scene) != scene) {
+                    continue;
+                }
+                GameObject& label = *engine::World::Instance().Find(title.label, true);
+                const auto& text = *label.GetComponent<engine::Label>();
+                const float half = text.lines().front().width * 0.5f;
+                const float middle = label.transform().position().x;
+                engine::Rect button = engine::World::Instance()
+                                          .Find(title.neighbour, true)
+                                          ->transform()
+                                          .WorldBounds();
+                const float gap = button.xMin > middle ? button.xMin - (middle + half)
+                                                       : (middle - half) - button.xMax();
+                EXPECT_GE(gap, kClearance) << title.label << " beside " << title.neighbour;
+            }
+        }
+        // The pause panel's title clear of the panel's rounded corners.
+        content::SeatTheMatch({content::SeatKind::Bot, content::SeatKind::Bot});
+        scenes.AddToBuildList("Match", content::BuildGameScene);
+        engine::SceneManager::LoadScene("Match");
+        Frame();
+        GameObject& pausePanel = *engine::World::Instance().Find("PausePanel", true);
+        pausePanel.SetActive(true);  // its texts are translated as it opens
+        GameObject& panel = *pausePanel.FindChild("Panel");
+        GameObject& title = *panel.FindChild("TitleText");
+        const float half = title.GetComponent<engine::Label>()->lines().front().width * 0.5f;
+        EXPECT_GE(panel.transform().WorldBounds().xMax() - (title.transform().position().x + half),
+                  kCornerClearance);
     }
 }
 
