@@ -283,10 +283,11 @@ double Scheduler::EarliestDue(bool onFixedSteps) const {
 }
 
 void Scheduler::RunDueCalls() {
-    EraseCalls([](const auto& delayed) { return !delayed->owner; });
     if (time_.scaledNow + kTimeTolerance < earliestScaledCall_) {
         return;
     }
+    // Calls whose owner went without cancelling them are dropped as the calls are looked over.
+    EraseCalls([](const auto& delayed) { return !delayed->owner; });
     FireDueCalls([this](const DelayedCall& delayed) {
         return !delayed.onFixedSteps && time_.frame > delayed.scheduledOnFrame &&
                time_.scaledNow + kTimeTolerance >= delayed.dueAt;

@@ -125,17 +125,17 @@ void World::RunFrame(double now) {
     RunPendingStarts();
     while (time_.TakeFixedStep()) {
         time_.inFixedStep = true;
-        RunPhase(fixedUpdates_, &Component::FixedUpdate, "FixedUpdate");
+        RunPhase<&Component::FixedUpdate>(fixedUpdates_, "FixedUpdate");
         scheduler_.RunDueFixedStepCalls();
         scheduler_.ResumeFixedStepWaiters();
         time_.inFixedStep = false;
     }
     DeliverFocusChanges();
     RunSystems(&Phases::input, "input");
-    RunPhase(updates_, &Component::Update, "Update");
+    RunPhase<&Component::Update>(updates_, "Update");
     scheduler_.ResumeDue();
     RunSystems(&Phases::tweens, "tweens");
-    RunPhase(lateUpdates_, &Component::LateUpdate, "LateUpdate");
+    RunPhase<&Component::LateUpdate>(lateUpdates_, "LateUpdate");
     ProcessDestroys();
     RunSystems(&Phases::endOfFrame, "end-of-frame");
 }
@@ -154,8 +154,11 @@ void World::RunSystems(std::function<void()> Phases::*phase, const char* phaseNa
     }
 }
 
-void World::RunPhase(std::vector<Component*>& list, void (Component::*hook)(),
-                     const char* hookName) {
+template <void (Component::*Hook)()>
+void World::RunPhase(std::vector<Component*>& list, const char* hookName) {
+    if (list.empty()) {
+        return;
+    }
     // The pass walks the live list itself, in creation order, as a hook may enable, disable or
     // idle others. Those listed when the pass began run when their turn comes; one that joined
     // during the pass (its joinedPass_) waits for the next.
@@ -165,7 +168,7 @@ void World::RunPhase(std::vector<Component*>& list, void (Component::*hook)(),
         Component* component = list[at];
         uint64_t order = component->creationOrder_;
         if (component->live_ && component->started_ && component->joinedPass_ != pass) {
-            Guard(*component, hookName, [&] { (component->*hook)(); });
+            Guard(*component, hookName, [component] { (component->*Hook)(); });
         }
         if (at < list.size() && list[at] == component) {
             ++at;

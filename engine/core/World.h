@@ -116,7 +116,9 @@ class World {
     void RunPendingStarts();
     void RunFrame(double now);
     void RunSystems(std::function<void()> Phases::*phase, const char* phaseName);
-    void RunPhase(std::vector<Component*>& list, void (Component::*hook)(), const char* hookName);
+    // The hook is a template argument, so that each call is a plain virtual call.
+    template <void (Component::*Hook)()>
+    void RunPhase(std::vector<Component*>& list, const char* hookName);
     std::vector<Component*>& ListOf(unsigned phase);
     void JoinPhases(Component& component, unsigned phases);
     void LeavePhases(Component& component, unsigned phases);
