@@ -76,9 +76,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         return;
     }
     bool wasActive = activeInHierarchy();
-    Vec2 worldPosition = transform_.position();
-    float worldRotation = transform_.rotation();
-    Vec2 worldScale = transform_.lossyScale();
+    WorldPlacement placement = transform_.worldPlacement();
 
     auto self = std::static_pointer_cast<GameObject>(shared_from_this());
     DetachFromParent();
@@ -89,12 +87,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
 
     if (worldPositionStays) {
-        Vec2 parentScale = parent_ != nullptr ? parent_->transform_.lossyScale() : Vec2{1, 1};
-        transform_.localScale = {
-            parentScale.x != 0.0f ? worldScale.x / parentScale.x : worldScale.x,
-            parentScale.y != 0.0f ? worldScale.y / parentScale.y : worldScale.y};
-        transform_.SetRotation(worldRotation);
-        transform_.SetPosition(worldPosition);
+        transform_.SetWorldPlacement(placement);
     }
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) {

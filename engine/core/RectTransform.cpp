@@ -164,6 +164,20 @@ Vec2 RectTransform::lossyScale() const {
     return Current().lossyScale;
 }
 
+WorldPlacement RectTransform::worldPlacement() const {
+    const Derived& d = Current();
+    return {d.localToWorld.Apply({}), d.rotation, d.lossyScale};
+}
+
+void RectTransform::SetWorldPlacement(const WorldPlacement& world) {
+    const Derived* above = parent() != nullptr ? &parent()->Current() : nullptr;
+    Vec2 parentScale = above != nullptr ? above->lossyScale : Vec2{1.0f, 1.0f};
+    localScale = {parentScale.x != 0.0f ? world.scale.x / parentScale.x : world.scale.x,
+                  parentScale.y != 0.0f ? world.scale.y / parentScale.y : world.scale.y};
+    localRotation = world.rotation - (above != nullptr ? above->rotation : 0.0f);
+    SetPosition(world.position);
+}
+
 void RectTransform::GetWorldCorners(Vec2 out[4]) const {
     Rect r = rect();
     Affine toWorld = LocalToWorld();

@@ -54,6 +54,13 @@ struct RectFields {
     Vec2 localScale{1.0f, 1.0f};
 };
 
+// Where a transform stands in world space.
+struct WorldPlacement {
+    Vec2 position;
+    float rotation = 0.0f;
+    Vec2 scale{1.0f, 1.0f};
+};
+
 class RectTransform : public RectFields {
   public:
     explicit RectTransform(GameObject& owner) : owner_(owner) {}
@@ -83,6 +90,10 @@ class RectTransform : public RectFields {
     float rotation() const;
     void SetRotation(float worldDegrees);
     Vec2 lossyScale() const;
+    // Position, rotation and scale in world space, read at once; and put back under the present
+    // parent (a scale is kept as is on an axis where the parent's is 0).
+    WorldPlacement worldPlacement() const;
+    void SetWorldPlacement(const WorldPlacement& world);
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return WorldToLocal().Apply(world); }
     // Corners in world space: bottom-left, top-left, top-right, bottom-right.

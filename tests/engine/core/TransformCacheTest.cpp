@@ -171,6 +171,28 @@ TEST_F(TransformCacheTest, SettingAWorldPositionUsesTheParentAsItIsNow) {
     ExpectNear(leaf->transform().position(), {7, 9}, "after the middle shrank");
 }
 
+// A world placement read under one parent and put back under another, turned and scaled, stands
+// where it stood; on an axis where the new parent's scale is 0 the scale is kept as it was.
+TEST_F(TransformCacheTest, AWorldPlacementPutBackUnderAnotherParentStandsWhereItStood) {
+    root->transform().localRotation = 30;
+    leaf->transform().localScale = {3, 2};
+    other->transform().localRotation = -45;
+    other->transform().localScale = {2, 0};
+    engine::WorldPlacement before = leaf->transform().worldPlacement();
+    leaf->SetParent(other, false);
+    leaf->transform().SetWorldPlacement(before);
+    engine::WorldPlacement after = leaf->transform().worldPlacement();
+    EXPECT_NEAR(after.rotation, before.rotation, 1e-3f);
+    EXPECT_NEAR(after.scale.x, before.scale.x, 1e-3f);
+    EXPECT_EQ(leaf->transform().localScale.y, before.scale.y) << "kept where the parent's is 0";
+    other->transform().localScale = {2, 4};
+    leaf->transform().SetWorldPlacement(before);
+    after = leaf->transform().worldPlacement();
+    ExpectNear(after.position, before.position, "position");
+    ExpectNear(after.scale, before.scale, "scale");
+    EXPECT_NEAR(after.rotation, before.rotation, 1e-3f);
+}
+
 TEST_F(TransformCacheTest, TranslatingMovesByTheWorldOffsetUnderATurnedScaledParent) {
     root->transform().localRotation = 30;
     middle->transform().localScale = {2, 0.5f};
