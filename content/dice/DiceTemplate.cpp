@@ -22,7 +22,7 @@ constexpr std::array<FaceSequence, 6> kFaceSequences = {
     &game::NewDice::SpritesForGetting3, &game::NewDice::SpritesForGetting4,
     &game::NewDice::SpritesForGetting5, &game::NewDice::SpritesForGetting6};
 
-engine::Sprite Picture(std::string_view name) {
+engine::Sprite FacePicture(std::string_view name) {
     return engine::Sprite::Load(std::string(name));
 }
 
@@ -33,7 +33,7 @@ engine::Image* AddFaces(engine::GameObject& dice) {
         auto* face = engine::GameObject::Create("Face " + std::to_string(i + 1), &dice);
         face->transform().Stretch();
         auto* image = face->AddComponent<engine::Image>();
-        image->sprite = Picture(DicePictures::kFaces[i]);
+        image->sprite = FacePicture(DicePictures::kFaces[i]);
         image->raycastTarget = false;
         if (first == nullptr) {
             first = image;
@@ -46,11 +46,11 @@ engine::Image* AddFaces(engine::GameObject& dice) {
 
 void FillPictureSequences(game::NewDice& dice) {
     for (std::string_view name : DicePictures::kTumbling) {
-        dice.SpritesForEveryThrowing.push_back(Picture(name));
+        dice.SpritesForEveryThrowing.push_back(FacePicture(name));
     }
     for (size_t i = 0; i < kFaceSequences.size(); ++i) {
-        dice.*kFaceSequences[i] = {Picture(DicePictures::kSettling),
-                                   Picture(DicePictures::kFaces[i])};
+        dice.*kFaceSequences[i] = {FacePicture(DicePictures::kSettling),
+                                   FacePicture(DicePictures::kFaces[i])};
     }
     dice.SpeedOfChangingSprites = DicePictures::kSecondsPerPicture;
 }

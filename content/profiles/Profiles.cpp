@@ -5,7 +5,9 @@
 namespace content {
 
 namespace {
-engine::Sprite Picture(const std::string& name) { return engine::Sprite::Load(name); }
+engine::Sprite AvatarPicture(const std::string& name) {
+    return engine::Sprite::Load(name);
+}
 
 std::string Numbered(const char* prefix, int number) {
     return prefix + std::string(number < 10 ? "0" : "") + std::to_string(number);
@@ -21,7 +23,7 @@ struct Records {
 
     Records() {
         humans.reserve(kHumanProfileCount);
-        humans.emplace_back("HumanProfile1", Picture("avatar_01"), "Player", false);
+        humans.emplace_back("HumanProfile1", AvatarPicture("avatar_01"), "Player", false);
         for (int i = 2; i <= kHumanProfileCount; ++i) {
             humans.emplace_back("HumanProfile" + std::to_string(i), engine::Sprite(), "", false);
         }
@@ -29,15 +31,18 @@ struct Records {
         bots.reserve(4);
         for (int i = 0; i < 4; ++i) {
             bots.emplace_back("BotProfile" + std::to_string(i + 1),
-                              Picture(Numbered("avatar_robot_", i + 1)), botNames[i], true);
+                              AvatarPicture(Numbered("avatar_robot_", i + 1)), botNames[i], true);
         }
         seats.reserve(kSeatCount);
         for (int i = 1; i <= kSeatCount; ++i) {
             seats.emplace_back("Seat" + std::to_string(i), engine::Sprite(), "", false);
         }
-        for (auto& record : humans) humanPointers.push_back(&record);
-        for (auto& record : bots) botPointers.push_back(&record);
-        for (int i = 0; i < kSeatCount; ++i) seatPointers[i] = &seats[i];
+        for (auto& record : humans)
+            humanPointers.push_back(&record);
+        for (auto& record : bots)
+            botPointers.push_back(&record);
+        for (int i = 0; i < kSeatCount; ++i)
+            seatPointers[i] = &seats[i];
         SeatFirstRun();
     }
 
@@ -53,9 +58,13 @@ Records& TheRecords() {
 }
 }  // namespace
 
-const std::vector<game::PlayerParameters*>& HumanProfiles() { return TheRecords().humanPointers; }
+const std::vector<game::PlayerParameters*>& HumanProfiles() {
+    return TheRecords().humanPointers;
+}
 
-const std::vector<game::PlayerParameters*>& BotProfiles() { return TheRecords().botPointers; }
+const std::vector<game::PlayerParameters*>& BotProfiles() {
+    return TheRecords().botPointers;
+}
 
 const std::array<game::PlayerParameters*, kSeatCount>& SeatRecords() {
     return TheRecords().seatPointers;
@@ -71,7 +80,7 @@ std::vector<game::PlayerParameters*> PersistedRecords() {
 std::vector<engine::Sprite> AvatarChoices() {
     std::vector<engine::Sprite> avatars;
     for (int i = 1; i <= 16; ++i) {
-        avatars.push_back(Picture(Numbered("avatar_", i)));
+        avatars.push_back(AvatarPicture(Numbered("avatar_", i)));
     }
     return avatars;
 }
@@ -80,7 +89,7 @@ game::StoringRegisterOfSpritesForSaving& PictureRegister() {
     static game::StoringRegisterOfSpritesForSaving pictureRegister = [] {
         std::vector<engine::Sprite> pictures = AvatarChoices();
         for (int i = 1; i <= 4; ++i) {
-            pictures.push_back(Picture(Numbered("avatar_robot_", i)));
+            pictures.push_back(AvatarPicture(Numbered("avatar_robot_", i)));
         }
         return game::StoringRegisterOfSpritesForSaving(std::move(pictures));
     }();
@@ -90,9 +99,12 @@ game::StoringRegisterOfSpritesForSaving& PictureRegister() {
 void RestoreAuthoredProfiles() {
     Records fresh;
     Records& records = TheRecords();
-    for (size_t i = 0; i < records.humans.size(); ++i) records.humans[i].CopyFrom(fresh.humans[i]);
-    for (size_t i = 0; i < records.bots.size(); ++i) records.bots[i].CopyFrom(fresh.bots[i]);
-    for (size_t i = 0; i < records.seats.size(); ++i) records.seats[i].CopyFrom(fresh.seats[i]);
+    for (size_t i = 0; i < records.humans.size(); ++i)
+        records.humans[i].CopyFrom(fresh.humans[i]);
+    for (size_t i = 0; i < records.bots.size(); ++i)
+        records.bots[i].CopyFrom(fresh.bots[i]);
+    for (size_t i = 0; i < records.seats.size(); ++i)
+        records.seats[i].CopyFrom(fresh.seats[i]);
 }
 
 }  // namespace content

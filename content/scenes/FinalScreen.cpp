@@ -9,7 +9,7 @@
 namespace content {
 
 namespace {
-constexpr int kSortOrder = 30;
+constexpr int kFinalSortOrder = 30;
 // The floor the pedestals stand on, and the room between two of them.
 constexpr float kFloorY = -610.0f;
 constexpr float kPedestalGap = 10.0f;
@@ -59,7 +59,7 @@ FinalScreen BuildFinalScreen() {
     static_assert(game::PanelLayout::kNameLabelInPlace == 0,
                   "each place's name label is its first child");
     FinalScreen screen;
-    screen.root = MakeCanvas("FinalScreen", kSortOrder);
+    screen.root = MakeCanvas("FinalScreen", kFinalSortOrder);
     MakeBackdrop(*screen.root, "Backdrop", "background");
     MakeLabel(*screen.root, "TitleText", "Winner!", {0.0f, 760.0f}, {1000.0f, 140.0f}, font::kTitle)
         ->fontStyle = engine::FontStyle::Bold;

@@ -10,7 +10,7 @@
 namespace content {
 
 namespace {
-constexpr int kSortOrder = 40;
+constexpr int kHelpScreenSortOrder = 40;
 // A card over the board, between the upper and the lower seat panels, with the title at its top.
 constexpr engine::Vec2 kTextPanelSize{1000.0f, 1080.0f};
 constexpr engine::Vec2 kTitleCentre{0.0f, 430.0f};
@@ -72,7 +72,7 @@ HelpScreen BuildHelpScreen(const std::array<SeatPanel, 4>& seats,
                            const engine::RectTransform& closePlace,
                            game::SettingTimeScale& timeScale) {
     HelpScreen help;
-    help.root = MakeCanvas("HelpScreen", kSortOrder);
+    help.root = MakeCanvas("HelpScreen", kHelpScreenSortOrder);
     help.root->AddComponent<game::SettingPauseAfterEachFrame>();
     // Takes every tap while play is frozen, and leaves the panels and buttons it explains in
     // view.

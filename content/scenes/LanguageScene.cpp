@@ -11,7 +11,7 @@ namespace content {
 
 namespace {
 constexpr int kColumns = 2;
-constexpr engine::Vec2 kButtonSize{440.0f, 150.0f};
+constexpr engine::Vec2 kLanguageButtonSize{440.0f, 150.0f};
 constexpr engine::Vec2 kCellSize{480.0f, 190.0f};
 // The centre of the first row, from the list's centre: four rows fill the list.
 constexpr float kFirstRowY = 1.5f * kCellSize.y;
@@ -42,7 +42,7 @@ game::RightToLeftRichLabel* MakeNameLabel(engine::GameObject& button) {
 
 void BuildLanguageButton(engine::GameObject& root) {
     engine::Button* button =
-        MakeButton(root, "Button", "button", CellOf(root.GetSiblingIndex()), kButtonSize);
+        MakeButton(root, "Button", "button", CellOf(root.GetSiblingIndex()), kLanguageButtonSize);
     auto* selection = root.AddComponent<game::LanguageSelectionButton>();
     selection->button = button;
     selection->buttonText = MakeNameLabel(button->gameObject());

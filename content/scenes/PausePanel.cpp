@@ -8,9 +8,9 @@
 namespace content {
 
 namespace {
-constexpr int kSortOrder = 20;
+constexpr int kPauseSortOrder = 20;
 constexpr engine::Vec2 kPanelSize{760.0f, 640.0f};
-constexpr engine::Vec2 kButtonSize{200.0f, 200.0f};
+constexpr engine::Vec2 kPauseButtonSize{200.0f, 200.0f};
 constexpr engine::Vec2 kPromptSize{820.0f, 600.0f};
 constexpr engine::Vec2 kAnswerSize{320.0f, 130.0f};
 
@@ -46,7 +46,7 @@ void BuildLeavePrompt(PausePanel& pause) {
 
 PausePanel BuildPausePanel(game::SettingTimeScale& timeScale) {
     PausePanel pause;
-    pause.root = MakeCanvas("PausePanel", kSortOrder);
+    pause.root = MakeCanvas("PausePanel", kPauseSortOrder);
     pause.root->AddComponent<game::SettingPauseAfterEachFrame>();
     MakeBackdrop(*pause.root, "Dimmer", "", palette::kDim);
     engine::Image* panel = MakeImage(*pause.root, "Panel", "panel", {}, kPanelSize);
@@ -55,12 +55,12 @@ PausePanel BuildPausePanel(game::SettingTimeScale& timeScale) {
               font::kTitle)
         ->fontStyle = engine::FontStyle::Bold;
     pause.resume = MakeButton(panel->gameObject(), "Continue", "icon_continue",
-                              InReadingDirection({-160.0f, -40.0f}), kButtonSize);
+                              InReadingDirection({-160.0f, -40.0f}), kPauseButtonSize);
     UnfreezeWhenPressed(*pause.resume, timeScale);
     MakeLabel(panel->gameObject(), "ContinueText", "Continue",
               InReadingDirection({-160.0f, -200.0f}), {300.0f, 70.0f}, font::kBody);
     pause.home = MakeButton(panel->gameObject(), "Home", "icon_home",
-                            InReadingDirection({160.0f, -40.0f}), kButtonSize);
+                            InReadingDirection({160.0f, -40.0f}), kPauseButtonSize);
     MakeLabel(panel->gameObject(), "HomeText", "Home", InReadingDirection({160.0f, -200.0f}),
               {300.0f, 70.0f}, font::kBody);
     BuildLeavePrompt(pause);

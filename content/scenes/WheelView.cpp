@@ -12,7 +12,7 @@
 namespace content {
 
 namespace {
-constexpr int kSortOrder = 10;
+constexpr int kWheelSortOrder = 10;
 constexpr engine::Vec2 kWheelCentre{0.0f, 120.0f};
 constexpr engine::Vec2 kWheelSize{800.0f, 800.0f};
 // The pointer's tip (70 units below its centre) touches the wheel's rim at the top.
@@ -85,7 +85,7 @@ game::PlayButton* AddPlayButton(engine::GameObject& view) {
 
 WheelView BuildWheelView() {
     WheelView view;
-    view.root = MakeCanvas("WheelView", kSortOrder);
+    view.root = MakeCanvas("WheelView", kWheelSortOrder);
     // The backdrop also keeps taps off the board underneath.
     MakeBackdrop(*view.root, "Backdrop", "background");
     MakeLabel(*view.root, "TitleText", "Who goes first?", {0.0f, 820.0f}, {1000.0f, 120.0f},

@@ -91,11 +91,7 @@ class DrawnTextTest : public testing_support::MatchSceneFixture {
     }
 
     static size_t Differing(const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
-        size_t differing = 0;
-        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
-            differing += !testing_support::OffscreenFixture::Near(a[i], b[i], 8);
-        }
-        return differing;
+        return testing_support::OffscreenFixture::Differing(a, b, 8);
     }
 
     // Drawn like the right-to-left label draws it, and not like nothing at all.

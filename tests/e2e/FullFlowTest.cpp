@@ -51,7 +51,6 @@ constexpr double kScreenLimitSeconds = 10.0;
 constexpr double kMatchLimitSeconds = 3000.0;
 // Pictures have gradients: a colour is recognised, not matched.
 constexpr int kGradientTolerance = 14;
-constexpr int kSamePictureTolerance = 6;
 // Near the canvas's upper left corner, where the full-screen pictures show their sky.
 constexpr Vec2 kUpperLeft{30.0f, 1890.0f};
 // The splash pictures' colours at the top of their gradients (#FFD9A8, #FFEBD0).
@@ -209,13 +208,6 @@ class FullFlowTest : public testing_support::GameFixture {
         }
         return pixels;
     }
-    static size_t Differing(const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
-        size_t count = 0;
-        for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-            count += OffscreenFixture::Near(a[i], b[i], kSamePictureTolerance) ? 0 : 1;
-        }
-        return count;
-    }
     // The object is drawn where it stands: a good part of its rectangle (a tenth for pictures;
     // text covers less) looks different while it is hidden.
     testing::AssertionResult IsDrawn(GameObject& object) {
@@ -230,7 +222,7 @@ class FullFlowTest : public testing_support::GameFixture {
         Capture();
         const std::vector<Rgba> hidden = PixelsAt(points);
         object.SetActive(true);
-        const size_t differing = Differing(shown, hidden);
+        const size_t differing = OffscreenFixture::Differing(shown, hidden);
         if (differing > points.size() / shareDivisor) {
             return testing::AssertionSuccess();
         }
@@ -319,7 +311,8 @@ class FullFlowTest : public testing_support::GameFixture {
         for (Vec2 point : sound) {
             commentary.push_back(point + between);
         }
-        EXPECT_GT(Differing(PixelsAt(sound), PixelsAt(commentary)), sound.size() / 10)
+        EXPECT_GT(OffscreenFixture::Differing(PixelsAt(sound), PixelsAt(commentary)),
+                  sound.size() / 10)
             << "the off switch looks like the on one";
     }
     // The first opening of the selection screen goes to the editor of the first profile.

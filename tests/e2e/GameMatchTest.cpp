@@ -34,7 +34,6 @@ using testing_support::Rgba;
 constexpr double kLimitSeconds = 10.0;
 // The board's pictures have gradients and soft shading: a colour is recognised, not matched.
 constexpr int kHueTolerance = 60;
-constexpr int kSamePictureTolerance = 6;
 // A token's button tints it a little once pressed.
 constexpr int kSameTokenTolerance = 14;
 
@@ -76,13 +75,6 @@ class GameMatchTest : public testing_support::MatchSceneFixture {
             pixels.push_back(PixelOf(object, point));
         }
         return pixels;
-    }
-    static size_t Differing(const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
-        size_t count = 0;
-        for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-            count += OffscreenFixture::Near(a[i], b[i], kSamePictureTolerance) ? 0 : 1;
-        }
-        return count;
     }
 
     // Canvas units from the bottom-left corner of the object's canvas.
@@ -180,7 +172,8 @@ TEST_P(WheelAndBoardTest, PlayRestsTheWheelOnTheFirstSeatAndTheBoardShowsTheFour
     const std::vector<Rgba> lighted = PixelsOver(wheel->gameObject());
     highlight.SetActive(false);
     Capture();
-    EXPECT_GT(Differing(lighted, PixelsOver(wheel->gameObject())), lighted.size() / 10);
+    EXPECT_GT(OffscreenFixture::Differing(lighted, PixelsOver(wheel->gameObject())),
+              lighted.size() / 10);
     highlight.SetActive(true);
 
     ASSERT_TRUE(RunUntil(

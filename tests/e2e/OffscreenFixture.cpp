@@ -1,5 +1,6 @@
 #include "OffscreenFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
@@ -161,6 +162,41 @@ testing::AssertionResult OffscreenFixture::Near(Rgba pixel, Rgba expected, int t
     }
     return testing::AssertionFailure()
            << "the pixel is " << pixel << ", not within " << tolerance << " of " << expected;
+}
+
+size_t OffscreenFixture::Differing(const std::vector<Rgba>& a, const std::vector<Rgba>& b,
+                                   int tolerance) {
+    size_t differing = 0;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        differing += Near(a[i], b[i], tolerance) ? 0 : 1;
+    }
+    return differing;
+}
+
+testing::AssertionResult SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
+    if (a.w != b.w || a.h != b.h) {
+        return testing::AssertionFailure() << "the pictures differ in size";
+    }
+    engine::SurfacePtr left(
+        SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&a), SDL_PIXELFORMAT_RGBA32, 0));
+    engine::SurfacePtr right(
+        SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&b), SDL_PIXELFORMAT_RGBA32, 0));
+    int differing = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < left->h; ++y) {
+        const auto* rowA = static_cast<const Uint32*>(left->pixels) + y * left->pitch / 4;
+        const auto* rowB = static_cast<const Uint32*>(right->pixels) + y * right->pitch / 4;
+        for (int x = 0; x < left->w; ++x) {
+            if (rowA[x] != rowB[x] && differing++ == 0) {
+                firstX = x;
+                firstY = y;
+            }
+        }
+    }
+    if (differing == 0) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << differing << " pixels differ, the first at (" << firstX << ", " << firstY << ")";
 }
 
 std::ostream& operator<<(std::ostream& out, const Rgba& pixel) {

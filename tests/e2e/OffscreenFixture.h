@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "TemporaryPath.h"
@@ -32,6 +33,11 @@ class OffscreenFixture : public EngineFixture {
   public:
     // Each colour channel within `tolerance` of the expected one.
     static testing::AssertionResult Near(Rgba pixel, Rgba expected, int tolerance = 3);
+    // Two draws of the same picture differ by no more than this in any channel.
+    static constexpr int kSamePictureTolerance = 6;
+    // How many of the pixels at the same places in two pictures are not within `tolerance`.
+    static size_t Differing(const std::vector<Rgba>& a, const std::vector<Rgba>& b,
+                            int tolerance = kSamePictureTolerance);
 
   protected:
     static constexpr int kWidth = 540;
@@ -72,6 +78,9 @@ std::ostream& operator<<(std::ostream& out, const Rgba& pixel);
 
 // The pixel of a window capture at a canvas point (canvas units, origin bottom-left).
 Rgba CanvasPixel(const SDL_Surface& shot, engine::Vec2 canvasPoint);
+
+// Both pictures have the same size and every pixel the same colour (whatever their formats).
+testing::AssertionResult SamePixels(const SDL_Surface& a, const SDL_Surface& b);
 
 // An SDL backend drawing into SDL's offscreen window of this size, with no sound device.
 std::unique_ptr<engine::SdlBackend> OpenOffscreenBackend(int width, int height);

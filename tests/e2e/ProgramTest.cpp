@@ -41,12 +41,6 @@ Outcome RunProgram(const std::vector<std::string>& arguments) {
     return outcome;
 }
 
-std::filesystem::path WriteScript(const std::string& name, const std::string& text) {
-    auto file = testing_support::TemporaryPath(name);
-    std::ofstream(file) << text;
-    return file;
-}
-
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
@@ -119,7 +113,8 @@ TEST(ProgramTest, ScriptErrorsExitNonZeroNamingFileAndLine) {
         {"timeout 0.2\nwait-until Nothing\n", "2: 'Nothing' did not become active within 0.2 s"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
-        auto file = WriteScript("bad-" + std::to_string(i) + ".script", cases[i].script);
+        auto file =
+            testing_support::TemporaryFile("bad-" + std::to_string(i) + ".script", cases[i].script);
         Outcome outcome = RunProgram({"--script", file.string()});
         EXPECT_EQ(outcome.status, 1) << outcome.output;
         EXPECT_TRUE(Contains(outcome.output, file.string() + ":" + cases[i].message))
@@ -155,9 +150,9 @@ TEST(ProgramTest, SimulateReportsTheSameMatchesForTheSameSeedAndTracesThem) {
 }
 
 TEST(ProgramTest, ScriptPressesPlayAndTheMatchStarts) {
-    auto file = WriteScript("play.script",
-                            "wait-until PlayButton\ntap PlayButton\nwait 8\n"
-                            "expect-log  Total Players : 2\nquit\n");
+    auto file = testing_support::TemporaryFile("play.script",
+                                               "wait-until PlayButton\ntap PlayButton\nwait 8\n"
+                                               "expect-log  Total Players : 2\nquit\n");
     Outcome outcome = RunProgram({"--scene", "Game", "--script", file.string()});
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     std::filesystem::remove(file);

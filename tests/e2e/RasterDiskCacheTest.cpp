@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
+#include "OffscreenFixture.h"
 #include "TemporaryPath.h"
 #include "engine/backends/sdl/RasterDiskCache.h"
 
 namespace fs = std::filesystem;
 using engine::RasterDiskCache;
 using engine::SurfacePtr;
+using testing_support::SamePixels;
 
 namespace {
 
@@ -31,22 +32,6 @@ struct FakeRasteriser {
         return picture;
     }
 };
-
-bool SamePixels(SDL_Surface& a, SDL_Surface& b) {
-    SurfacePtr left(SDL_ConvertSurfaceFormat(&a, SDL_PIXELFORMAT_RGBA32, 0));
-    SurfacePtr right(SDL_ConvertSurfaceFormat(&b, SDL_PIXELFORMAT_RGBA32, 0));
-    if (left->w != right->w || left->h != right->h) {
-        return false;
-    }
-    for (int row = 0; row < left->h; ++row) {
-        if (std::memcmp(static_cast<char*>(left->pixels) + row * left->pitch,
-                        static_cast<char*>(right->pixels) + row * right->pitch,
-                        static_cast<size_t>(left->w) * 4) != 0) {
-            return false;
-        }
-    }
-    return true;
-}
 
 class RasterDiskCacheTest : public ::testing::Test {
   protected:

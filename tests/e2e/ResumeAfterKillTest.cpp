@@ -63,12 +63,6 @@ std::string SavedMatchIn(const fs::path& settings) {
     return document[SavedMatch::kKey].get<std::string>();
 }
 
-fs::path Script(const std::string& name, const std::string& text) {
-    fs::path file = testing_support::TemporaryPath(name);
-    std::ofstream(file) << text;
-    return file;
-}
-
 // The log line of a match carried on: the turn and where every token was put.
 std::string CarriedOnLine(const SavedMatch& match) {
     std::string line =
@@ -91,8 +85,8 @@ TEST_P(ResumeAfterKillTest, AKilledMatchIsCarriedOnFromItsLastTurnBoundaryToTheE
     const std::string tag = std::to_string(seed) + "-" + std::to_string(getpid());
     const fs::path settings = testing_support::TemporaryPath("kill-" + tag + ".json");
     fs::remove(settings);
-    const fs::path play = Script("kill-play-" + tag + ".script",
-                                 "wait-until PlayButton\ntap PlayButton\nwait 3600\n");
+    const fs::path play = testing_support::TemporaryFile(
+        "kill-play-" + tag + ".script", "wait-until PlayButton\ntap PlayButton\nwait 3600\n");
     pid_t match =
         Launch({"--scene", "Game", "--seats", "bot,smart,bot", "--settings", settings.string(),
                 "--seed", std::to_string(seed), "--script", play.string()},
@@ -117,11 +111,11 @@ TEST_P(ResumeAfterKillTest, AKilledMatchIsCarriedOnFromItsLastTurnBoundaryToTheE
     const SavedMatch saved = std::get<SavedMatch>(read);
 
     const fs::path output = testing_support::TemporaryPath("kill-output-" + tag + ".txt");
-    const fs::path carryOn =
-        Script("kill-continue-" + tag + ".script",
-               "wait-until ContinueButton\ntap ContinueButton\nwait-until BoardView\n"
-               "expect-log \"" +
-                   CarriedOnLine(saved) + "\"\ntimeout 3600\nwait-until FinalScreen\nquit\n");
+    const fs::path carryOn = testing_support::TemporaryFile(
+        "kill-continue-" + tag + ".script",
+        "wait-until ContinueButton\ntap ContinueButton\nwait-until BoardView\n"
+        "expect-log \"" +
+            CarriedOnLine(saved) + "\"\ntimeout 3600\nwait-until FinalScreen\nquit\n");
     pid_t resumed = Launch({"--scene", "Menu", "--settings", settings.string(), "--seed",
                             std::to_string(seed + 100), "--script", carryOn.string()},
                            output);

@@ -15,32 +15,11 @@
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
+using testing_support::SamePixels;
 
 namespace {
 
 const Vec2 kCentre{540, 960};
-
-testing::AssertionResult SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
-    if (a.w != b.w || a.h != b.h) {
-        return testing::AssertionFailure() << "the frames differ in size";
-    }
-    int differing = 0, firstX = -1, firstY = -1;
-    for (int y = 0; y < a.h; ++y) {
-        const auto* rowA = static_cast<const Uint32*>(a.pixels) + y * a.pitch / 4;
-        const auto* rowB = static_cast<const Uint32*>(b.pixels) + y * b.pitch / 4;
-        for (int x = 0; x < a.w; ++x) {
-            if (rowA[x] != rowB[x] && differing++ == 0) {
-                firstX = x;
-                firstY = y;
-            }
-        }
-    }
-    if (differing == 0) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure()
-           << differing << " pixels differ, the first at (" << firstX << ", " << firstY << ")";
-}
 
 engine::SurfacePtr Duplicate(const SDL_Surface& shot) {
     return engine::SurfacePtr(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&shot)));

@@ -10,4 +10,7 @@ namespace testing_support {
 // a file or folder.
 std::filesystem::path TemporaryPath(const std::string& name);
 
+// A file at TemporaryPath(name) holding `text`.
+std::filesystem::path TemporaryFile(const std::string& name, const std::string& text);
+
 }  // namespace testing_support

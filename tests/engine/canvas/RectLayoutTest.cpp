@@ -194,8 +194,6 @@ TEST(ScreenMappingTest, LetterboxesTheReferenceCanvasIntoTheWindow) {
     EXPECT_TRUE(wide.IsOnCanvas({960, 540}));
 }
 
-}  // namespace
-
 TEST_F(RectLayoutTest, WorldBoundsHoldTheTurnedCornersAndOverlapNeedsSharedArea) {
     RectTransform& rect = Child("turned", nullptr)->transform();
     rect.anchoredPosition = {100, 100};
@@ -210,3 +208,5 @@ TEST_F(RectLayoutTest, WorldBoundsHoldTheTurnedCornersAndOverlapNeedsSharedArea)
     EXPECT_FALSE(left.Overlaps({10, 0, 10, 10})) << "touching edges share no area";
     EXPECT_FALSE(left.Overlaps({0, 20, 10, 10}));
 }
+
+}  // namespace

@@ -319,10 +319,10 @@ TEST_P(WaitDuringALoadTest, ResumesOnALaterFrame) {
     EXPECT_GT(waiter->resumedOn, waiter->startedOn);
 }
 
-engine::Routine NoteAfter(WaitsOnWaking& waiter, auto wait) {
+constexpr auto NoteAfter = [](WaitsOnWaking& waiter, auto wait) -> engine::Routine {
     co_await wait;
     waiter.resumedOn = Time::frameCount();
-}
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Waits, WaitDuringALoadTest,

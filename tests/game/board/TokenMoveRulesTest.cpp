@@ -10,10 +10,7 @@ namespace board_tests {
 namespace {
 
 using game::TokenColors;
-constexpr TokenColors RED = TokenColors::RED;
-constexpr TokenColors GREEN = TokenColors::GREEN;
-constexpr TokenColors YELLOW = TokenColors::YELLOW;
-constexpr TokenColors BLUE = TokenColors::BLUE;
+using enum TokenColors;
 
 // On the classic board: RED starts at Track 0 and turns at Track 50, GREEN starts at 13 and
 // turns at 11; the safe stars are Track 8, 21, 34 and 47.

@@ -34,10 +34,7 @@ using engine::GameObject;
 using engine::MixerEvent;
 using game::EventTypes;
 using game::TokenColors;
-constexpr TokenColors RED = TokenColors::RED;
-constexpr TokenColors GREEN = TokenColors::GREEN;
-constexpr TokenColors YELLOW = TokenColors::YELLOW;
-constexpr TokenColors BLUE = TokenColors::BLUE;
+using enum TokenColors;
 
 constexpr double kFrame = 0.01;
 constexpr const char* kSafeZone = "Player {player_color} reaches the safe zone.";

@@ -17,9 +17,9 @@ namespace {
 
 // Frames and picture times exact in binary, so that only the frames waits end on blur a time: a
 // wait ends on the first frame at or after its time, a 0 s wait on the next frame.
-constexpr double kFrame = 1.0 / 64;
+constexpr double kThrowFrame = 1.0 / 64;
 constexpr float kPictureSeconds = 0.125f;
-constexpr double kTolerance = 2 * kFrame;
+constexpr double kTolerance = 2 * kThrowFrame;
 
 // What the die showed, frame by frame: every change of picture and of time scale.
 class ThrowRecording {
@@ -59,7 +59,7 @@ class DiceThrowTest : public DiceFixture {
         recording.Sample(ShownPicture());
         controller->Emulate(false);
         while (listener->heard.empty() && backend.now() < 10.0) {
-            Frame(kFrame);
+            Frame(kThrowFrame);
             recording.Sample(ShownPicture());
         }
         return recording;
@@ -152,10 +152,10 @@ TEST_F(DiceThrowTest, SecondRequestDuringAThrowIsIgnored) {
     UsePictures(2, 1, kPictureSeconds);
     int first = 0, second = 0;
     dice->ThrowDice([&](int32_t) { ++first; });
-    RunSeconds(0.3, kFrame);
+    RunSeconds(0.3, kThrowFrame);
     dice->ThrowDice([&](int32_t) { ++second; });
     controller->Emulate(true);
-    RunSeconds(3.0, kFrame);
+    RunSeconds(3.0, kThrowFrame);
 
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0) << "the second callback is dropped";
@@ -167,12 +167,12 @@ TEST_F(DiceThrowTest, DoubleTapOnTheThrowButtonThrowsOnce) {
     ASSERT_TRUE(human.throwButton->activeInHierarchy());
     engine::Input::TapObject(*human.throwButton);
     engine::Input::TapObject(*human.throwButton);
-    Frame(kFrame);
+    Frame(kThrowFrame);
     ASSERT_TRUE(dice->IsThrowedNow()) << "the tap throws the scene's die";
     engine::Input::TapObject(*human.throwButton);
 
     ASSERT_TRUE(RunUntilAnnounced(1));
-    RunSeconds(3.0, kFrame);
+    RunSeconds(3.0, kThrowFrame);
     EXPECT_EQ(listener->heard.size(), 1u);
 }
 
@@ -221,14 +221,14 @@ TEST_F(DiceThrowTest, ThrowInterruptedByAChangeOfPanelStillEndsOnce) {
         UsePictures(3, 2, kPictureSeconds);
         size_t before = listener->heard.size();
         controller->Emulate(false);
-        RunSeconds(interruptAt, kFrame);
+        RunSeconds(interruptAt, kThrowFrame);
 
         HidePanel(human);
         controller->SetDicePanel(bot.dicePanel);
         EXPECT_EQ(Time::timeScale(), 1.0f) << "a freeze cut short is lifted";
 
         ASSERT_TRUE(RunUntilAnnounced(before + 1));
-        RunSeconds(3.0, kFrame);
+        RunSeconds(3.0, kThrowFrame);
         EXPECT_EQ(listener->heard.size(), before + 1);
         EXPECT_FALSE(dice->IsThrowedNow());
         EXPECT_EQ(Time::timeScale(), 1.0f);

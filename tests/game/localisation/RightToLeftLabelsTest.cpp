@@ -100,19 +100,19 @@ TEST_F(RightToLeftLabelsTest, ThePlainLabelShowsArabicWithWesternDigitsAndNoTash
     EXPECT_NE(label->text().find("\u064F"), std::string::npos) << "kept in the text";
 }
 
-struct SwitchCase {
+struct LanguageSwitchCase {
     DeviceLanguage language;
     bool forceFix;
     Alignment alignment;
 };
 
 TEST_F(RightToLeftLabelsTest, TranslateSetsTheFourSwitchesForTheLanguage) {
-    const std::vector<SwitchCase> cases = {
+    const std::vector<LanguageSwitchCase> cases = {
         {DeviceLanguage::Arabic, true, Alignment::MiddleRight},
         {DeviceLanguage::English, false, Alignment::UpperLeft},
         {DeviceLanguage::Russian, false, Alignment::UpperLeft},
     };
-    for (const SwitchCase& switchCase : cases) {
+    for (const LanguageSwitchCase& switchCase : cases) {
         Load(switchCase.language);
         game::RightToLeftRichLabel* label = RightToLeftLabel();
         label->switches = {false, false, true, !switchCase.forceFix};

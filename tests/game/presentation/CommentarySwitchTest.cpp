@@ -60,7 +60,7 @@ class CommentarySwitchTest : public testing_support::GameFixture {
     GameObject* button = nullptr;
 };
 
-struct SwitchCase {
+struct CommentarySwitchCase {
     const char* what;
     std::optional<int> storedBefore;
     int storedAtStart;
@@ -70,13 +70,13 @@ struct SwitchCase {
 };
 
 TEST_F(CommentarySwitchTest, TheChoicePersistsAndTheNextPressUndoesIt) {
-    const SwitchCase cases[] = {
+    const CommentarySwitchCase cases[] = {
         {"first launch", std::nullopt, 1, true, 0, false},
         {"chosen on", 1, 1, true, 0, false},
         {"chosen off", 0, 0, false, 1, true},
         {"anything but 1 counts as off", 2, 0, false, 1, true},
     };
-    for (const SwitchCase& c : cases) {
+    for (const CommentarySwitchCase& c : cases) {
         SCOPED_TRACE(c.what);
         engine::World::Reset();
         engine::SettingsStore::Instance().DeleteAll();
