@@ -155,7 +155,8 @@ GameHud BuildGameHud() {
     hud.root = MakeCanvas("GameHUD", kHudSortOrder);
     hud.pause =
         MakeButton(*hud.root, "PauseButton", "icon_pause", {0.0f, 880.0f}, {100.0f, 100.0f});
-    hud.help = MakeButton(*hud.root, "HelpButton", "icon_help", {430.0f, 880.0f}, {100.0f, 100.0f});
+    hud.help = MakeButton(*hud.root, "HelpButton", "icon_help",
+                          InReadingDirection({430.0f, 880.0f}), {100.0f, 100.0f});
     // Across the screen below the lower seat panels, with room for a comment of three lines.
     engine::Image* stripe = MakeImage(*hud.root, "CommentStripe", "comment_stripe_wide",
                                       {0.0f, -890.0f}, {1060.0f, 140.0f});

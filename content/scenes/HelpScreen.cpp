@@ -21,12 +21,13 @@ constexpr float kParagraphSpacing = 160.0f;
 constexpr const char* kLines[] = {"help.game.panel", "help.game.die", "help.game.tokens",
                                   "help.game.commentary", "help.game.pause"};
 
-// A copy of `source`'s rectangle: the same place and size under `parent`.
+// A copy of `source`'s rectangle: the same place, size and scale under `parent`.
 engine::Image* CopyOfPlace(engine::GameObject& parent, const std::string& name,
                            const engine::GameObject& source, const std::string& picture) {
     const engine::RectTransform& place = source.transform();
     engine::Image* image =
         MakeImage(parent, name, picture, place.anchoredPosition, place.sizeDelta);
+    image->transform().localScale = place.localScale;
     image->raycastTarget = false;
     return image;
 }
@@ -47,6 +48,7 @@ game::Matching BuildSeatCopy(engine::GameObject& parent, const SeatPanel& seat, 
     const engine::LabelBase& realName = *seat.hud->playerNameLabel;
     engine::Label* name = MakeLabel(*profile, "Name", "", realName.rectTransform().anchoredPosition,
                                     realName.rectTransform().sizeDelta, realName.fontSize);
+    name->transform().localScale = realName.rectTransform().localScale;
     matching.TextForPlayerName = name;
     matching.ImageForShowingIsItRealPlayerOrBot = CopyOfPlace(
         *profile, "HumanOrBot", seat.hud->imageWhichShowsIsItRealPlayerOrBot->gameObject(), "");

@@ -16,13 +16,13 @@ constexpr engine::Vec2 kCellSize{480.0f, 190.0f};
 // The centre of the first row, from the list's centre: four rows fill the list.
 constexpr float kFirstRowY = 1.5f * kCellSize.y;
 
-// The buttons stand in two columns in the order the list creates them: a button takes the cell
-// of its place among the list's children.
+// The buttons stand in two columns in the order the list creates them, each row read in the
+// reading direction: a button takes the cell of its place among the list's children.
 engine::Vec2 CellOf(int index) {
     int column = index % kColumns;
     int row = index / kColumns;
-    return {(static_cast<float>(column) - 0.5f * (kColumns - 1)) * kCellSize.x,
-            kFirstRowY - static_cast<float>(row) * kCellSize.y};
+    return InReadingDirection({(static_cast<float>(column) - 0.5f * (kColumns - 1)) * kCellSize.x,
+                               kFirstRowY - static_cast<float>(row) * kCellSize.y});
 }
 
 // The name is given in English; the localising component shows the language's own name, which

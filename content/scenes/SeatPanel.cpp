@@ -69,6 +69,9 @@ void AddProfileGroup(engine::GameObject& panel, game::PlayerHUD& hud) {
     engine::GameObject* group = MakeFill(panel, "Profile");
     hud.playerImage = Decoration(*group, "Avatar", kPlaceholderAvatar, kAvatarCentre, kAvatarSize);
     hud.playerNameLabel = MakeLabel(*group, "Name", "", kNameCentre, kNameSize, font::kBody);
+    // The panel is mirrored as a whole in a right-to-left language; the name is mirrored back
+    // there, so that it reads.
+    FaceTheReadingDirection(hud.playerNameLabel->gameObject());
     MakeRect(*group, "Frame", kAvatarCentre, kAvatarSize);
     hud.imageWhichShowsIsItRealPlayerOrBot =
         Decoration(*group, "HumanOrBot", kHumanIcon, kIconCentre, kIconSize);
@@ -125,6 +128,8 @@ SeatPanel BuildSeatPanel(engine::GameObject& parent, game::TokenColors color, in
     throwControl.SetActive(false);
     seat.hud->dicePanel = AddDicePanel(*seat.panel);
     seat.throwButton = AddThrowButton(*seat.panel);
+    // Avatar first, then the name and the die, in the reading direction.
+    FaceTheReadingDirection(*seat.panel);
     return seat;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/localisation/DeviceLanguageSource.h"
 #include "game/presentation/FinalAnimation.h"
 #include "game/presentation/GameUI_Controller.h"
 
@@ -93,37 +94,49 @@ void ExpectSamePlace(const engine::Rect& copy, const engine::Rect& real, const s
     EXPECT_NEAR(copy.height, real.height, 0.5f) << what;
 }
 
+// Also with the panels mirrored for right-to-left reading.
 TEST_F(GameSceneLayoutTest, HelpCopiesStandOnTheRealPanelsAndTheHelpCoversNoControl) {
-    LoadGameScene({SeatKind::Human, SeatKind::Bot, SeatKind::Bot, SeatKind::Bot});
-    StartTheMatch();
-    engine::World& world = engine::World::Instance();
-    world.Find("HelpScreen", true)->SetActive(true);
-    Frame();
+    for (game::DeviceLanguage language :
+         {game::DeviceLanguage::English, game::DeviceLanguage::Arabic}) {
+        SCOPED_TRACE(game::ToString(language));
+        TearDown();
+        SetUp();
+        game::DeviceLanguageSource::SetOverride(language);
+        LoadGameScene({SeatKind::Human, SeatKind::Bot, SeatKind::Bot, SeatKind::Bot});
+        StartTheMatch();
+        engine::World& world = engine::World::Instance();
+        world.Find("HelpScreen", true)->SetActive(true);
+        Frame();
 
-    for (int seat = 1; seat <= 4; ++seat) {
-        std::string number = std::to_string(seat);
-        engine::GameObject& real = *world.Find("Player_HUD (" + number + ")");
-        engine::GameObject& copy = *world.Find("HelpSeat " + number);
-        SCOPED_TRACE("seat " + number);
-        ExpectSamePlace(BoundsOf(copy), BoundsOf(real), "panel");
-        for (const char* part : {"Avatar", "Name", "HumanOrBot"}) {
-            ExpectSamePlace(BoundsOf(*copy.FindChild("Profile")->FindChild(part)),
-                            BoundsOf(*real.FindChild("Profile")->FindChild(part)), part);
+        for (int seat = 1; seat <= 4; ++seat) {
+            std::string number = std::to_string(seat);
+            engine::GameObject& real = *world.Find("Player_HUD (" + number + ")");
+            engine::GameObject& copy = *world.Find("HelpSeat " + number);
+            SCOPED_TRACE("seat " + number);
+            ExpectSamePlace(BoundsOf(copy), BoundsOf(real), "panel");
+            for (const char* part : {"Avatar", "Name", "HumanOrBot"}) {
+                ExpectSamePlace(BoundsOf(*copy.FindChild("Profile")->FindChild(part)),
+                                BoundsOf(*real.FindChild("Profile")->FindChild(part)), part);
+            }
+            EXPECT_EQ(
+                copy.FindChild("Profile")->FindChild("Name")->GetComponent<engine::Label>()->text(),
+                real.FindChild("Profile")
+                    ->FindChild("Name")
+                    ->GetComponent<engine::Label>()
+                    ->text());
         }
-        EXPECT_EQ(
-            copy.FindChild("Profile")->FindChild("Name")->GetComponent<engine::Label>()->text(),
-            real.FindChild("Profile")->FindChild("Name")->GetComponent<engine::Label>()->text());
-    }
-    const char* controls[] = {"PauseButton", "Player_HUD (1)", "Player_HUD (2)", "Player_HUD (3)",
-                              "Player_HUD (4)"};
-    for (const char* covering : {"HelpTextPanel", "ButtonForClosingHelp"}) {
-        for (const char* control : controls) {
-            EXPECT_FALSE(BoundsOf(*world.Find(covering)).Overlaps(BoundsOf(*world.Find(control))))
-                << covering << " covers " << control;
+        const char* controls[] = {"PauseButton", "Player_HUD (1)", "Player_HUD (2)",
+                                  "Player_HUD (3)", "Player_HUD (4)"};
+        for (const char* covering : {"HelpTextPanel", "ButtonForClosingHelp"}) {
+            for (const char* control : controls) {
+                EXPECT_FALSE(
+                    BoundsOf(*world.Find(covering)).Overlaps(BoundsOf(*world.Find(control))))
+                    << covering << " covers " << control;
+            }
         }
+        ExpectSamePlace(BoundsOf(*world.Find("ButtonForClosingHelp")),
+                        BoundsOf(*world.Find("HelpButton")), "the close button");
     }
-    ExpectSamePlace(BoundsOf(*world.Find("ButtonForClosingHelp")),
-                    BoundsOf(*world.Find("HelpButton")), "the close button");
 }
 
 // The podium has a pedestal for each seat that played, no empty one, and stands in the middle.

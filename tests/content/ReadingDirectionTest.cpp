@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "GameFixture.h"
 #include "content/profiles/Profiles.h"
 #include "content/profiles/Seating.h"
 #include "content/scenes/GameScene.h"
+#include "content/scenes/LanguageScene.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/TutorialScene.h"
 #include "engine/canvas/DrawList.h"
@@ -298,6 +300,64 @@ TEST_F(ReadingDirectionTest, TitlesKeepClearOfTheButtonsBesideThem) {
         const float half = title.GetComponent<engine::Label>()->lines().front().width * 0.5f;
         EXPECT_GE(panel.transform().WorldBounds().xMax() - (title.transform().position().x + half),
                   kCornerClearance);
+    }
+}
+
+TEST_F(ReadingDirectionTest, TheLanguageButtonsReadInTheReadingDirection) {
+    for (bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "Arabic" : "English");
+        TearDown();
+        SetUp();
+        game::DeviceLanguageSource::SetOverride(rightToLeft ? game::DeviceLanguage::Arabic
+                                                            : game::DeviceLanguage::English);
+        engine::SceneManager::Get().AddToBuildList("Language", content::BuildLanguageScene);
+        engine::SceneManager::LoadScene("Language");
+        Frame();
+        Frame();
+        const auto& buttons = engine::Find("LanguagesPanel")->children();
+        ASSERT_GE(buttons.size(), 3u);
+        auto x = [&buttons](size_t i) {
+            return buttons[i]->FindChild("Button")->transform().position().x;
+        };
+        EXPECT_EQ(x(0) > x(1), rightToLeft) << "along a row";
+        EXPECT_NEAR(x(0), x(2), 0.5f) << "rows under each other";
+    }
+}
+
+// The match's seat panels read like the selection screen's seats: avatar first, then the name,
+// the die landing on the name's side; their pictures follow, their texts still read.
+TEST_F(ReadingDirectionTest, MatchPanelsReadInTheReadingDirection) {
+    for (bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "Arabic" : "English");
+        TearDown();
+        SetUp();
+        game::DeviceLanguageSource::SetOverride(rightToLeft ? game::DeviceLanguage::Arabic
+                                                            : game::DeviceLanguage::English);
+        content::SeatTheMatch(std::vector<content::SeatKind>(4, content::SeatKind::Bot));
+        engine::SceneManager::Get().AddToBuildList("Match", content::BuildGameScene);
+        engine::SceneManager::LoadScene("Match");
+        Frame();
+        engine::World::Instance().Find("GameHUD", true)->SetActive(true);
+        Frame();
+        for (int seat = 1; seat <= 4; ++seat) {
+            const std::string panel = "Player_HUD (" + std::to_string(seat) + ")";
+            SCOPED_TRACE(panel);
+            GameObject& profile = *engine::Find(panel)->FindChild("Profile");
+            const float avatar = profile.FindChild("Avatar")->transform().position().x;
+            const float name = profile.FindChild("Name")->transform().position().x;
+            EXPECT_EQ(avatar > name, rightToLeft);
+            GameObject& dice = *engine::Find(panel)->FindChild("DicePanel");
+            EXPECT_EQ(dice.transform().position().x > avatar, !rightToLeft);
+        }
+        EXPECT_EQ(X("HelpButton") < X("PauseButton"), rightToLeft) << "help at the bar's end";
+        for (const engine::DrawItem& item : engine::CollectDrawList()) {
+            const bool mirrored = item.corners[1].x > item.corners[2].x;
+            if (item.kind == engine::DrawKind::Label) {
+                EXPECT_FALSE(mirrored) << item.objectName << " reads";
+            } else if (item.objectName.rfind("Player_HUD", 0) == 0) {
+                EXPECT_EQ(mirrored, rightToLeft) << item.objectName;
+            }
+        }
     }
 }
 
