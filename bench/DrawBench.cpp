@@ -96,8 +96,8 @@ void DrawBoard(benchmark::State& state) {
     Close(backend);
 }
 
-// A frame of the colour wheel turning a little further each time.
-void DrawWheelSpin(benchmark::State& state) {
+// Frames of the colour wheel turning, `still` of every `frames` showing it where it was.
+void DrawWheel(benchmark::State& state, int frames, int still, const char* what) {
     auto backend = OpenGameScene(state);
     backend->painter().UseStaticLayer(state.range(2) != 0);
     engine::GameObject* wheel = engine::Find("Wheel");
@@ -106,12 +106,26 @@ void DrawWheelSpin(benchmark::State& state) {
         return;
     }
     backend->DrawNow();
+    int frame = 0;
     for (auto _ : state) {
-        wheel->transform().localRotation += 3.7f;
+        if (++frame % frames >= still) {
+            wheel->transform().localRotation += 3.7f;
+        }
         backend->DrawNow();
     }
-    Label(state, "wheel spinning");
+    Label(state, what);
     Close(backend);
+}
+
+// A frame of the colour wheel turning a little further each time.
+void DrawWheelSpin(benchmark::State& state) {
+    DrawWheel(state, 1, 0, "wheel spinning");
+}
+
+// The wheel turns in fixed steps, 50 a second, and a window draws 60 frames a second: one frame
+// in six shows it where it was.
+void DrawWheelSpinInFixedSteps(benchmark::State& state) {
+    DrawWheel(state, 6, 1, "wheel spinning in fixed steps");
 }
 
 void BothSizes(benchmark::internal::Benchmark* bench) {
@@ -125,3 +139,4 @@ void BothSizes(benchmark::internal::Benchmark* bench) {
 BENCHMARK(DrawBoard)->Apply(BothSizes);
 BENCHMARK(DrawBoardStill)->Apply(BothSizes);
 BENCHMARK(DrawWheelSpin)->Apply(BothSizes);
+BENCHMARK(DrawWheelSpinInFixedSteps)->Apply(BothSizes);

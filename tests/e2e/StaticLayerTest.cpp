@@ -88,6 +88,23 @@ TEST_F(StaticLayerTest, AFrameWithNothingChangedIsTheLayerAlone) {
     EXPECT_EQ(layer().itemCount(), 5u);
 }
 
+// The layer never keeps a turned picture sampled nearest, which a window would draw smoothly
+// a frame or two later.
+TEST_F(StaticLayerTest, ATurnedPictureOnTheLayerComesOutSmoothOnceItRests) {
+    mover_->SetActive(false);
+    // A picture with edges inside it, where samples nearest and smooth differ.
+    turned_->GetComponent<engine::Image>()->sprite = engine::Sprite::Load("quarters");
+    engine::SurfacePtr frames[5];
+    for (auto& frame : frames) {
+        Frame();
+        frame = backend().Capture(false);
+    }
+    engine::SurfacePtr shot = backend().Capture(true);
+    EXPECT_FALSE(SamePixels(*frames[1], *shot)) << "the second frame is still rough";
+    EXPECT_TRUE(SamePixels(*frames[4], *shot));
+    EXPECT_EQ(layer().itemCount(), 4u);
+}
+
 // One change to an item the layer holds.
 struct LayerChange {
     const char* name;

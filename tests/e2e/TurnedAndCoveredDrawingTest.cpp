@@ -76,6 +76,31 @@ TEST_F(TurnedAndCoveredDrawingTest, ATurnedCopyLooksLikeTheRenderersOwnTurn) {
     }
 }
 
+// In a window, a turned picture on the move is sampled nearest; it is redone smoothly only once
+// it has stood still for two frames, and until then the painter asks for more frames.
+TEST_F(TurnedAndCoveredDrawingTest, ATurnedPictureIsDrawnSmoothlyOnceItHasStoodStillForTwoFrames) {
+    Picture("Ground", kCentre, {1080, 1920}, "", Color{0.3f, 0.3f, 0.3f, 1});
+    auto* disc = Picture("Disc", kCentre, {800, 800}, "quarters");
+    for (float degrees : {10.0f, 20.0f}) {
+        disc->transform().localRotation = degrees;
+        Frame();
+        Capture(false);
+        EXPECT_TRUE(backend().painter().settling()) << "moving";
+    }
+    Frame();
+    Capture(false);
+    EXPECT_TRUE(backend().painter().settling()) << "still for one frame";
+    engine::SurfacePtr rough(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&shot())));
+    Frame();
+    Capture(false);
+    EXPECT_FALSE(backend().painter().settling()) << "still for two frames";
+    engine::SurfacePtr settled(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&shot())));
+    Capture(true);
+    const double discPixels = 3.14159 * 200 * 200;
+    EXPECT_EQ(ShareOfDifferentPixels(*settled, shot(), discPixels), 0.0) << "as smooth as a shot";
+    EXPECT_GT(ShareOfDifferentPixels(*rough, shot(), discPixels), 0.001) << "sampled nearest";
+}
+
 // What a full-canvas opaque picture covers need not be drawn; anything else must still show.
 TEST_F(TurnedAndCoveredDrawingTest, OnlyAnOpaqueUprightPictureOverTheWholeCanvasHidesWhatIsBelow) {
     struct Case {

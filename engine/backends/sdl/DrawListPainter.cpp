@@ -45,14 +45,19 @@ DrawListPainter::DrawListPainter(SDL_Renderer* renderer)
 
 void DrawListPainter::Paint(const std::vector<DrawItem>& items, Vec2 targetSize, bool still) {
     still_ = still;
+    uint64_t roughBefore = turned_.roughDraws();
     ScreenMapping mapping = ScreenMapping::ForWindow(targetSize.x, targetSize.y);
     SDL_Rect canvas = CanvasArea(mapping);
     size_t first = FirstVisible(items, mapping, canvas);
     size_t layered = 0;
     if (layerUsed_) {
         layered = layer_.Prepare(Digests(items, first), [&](size_t count) {
+            uint64_t rough = turned_.roughDraws();
+            turnedThisFrame_.clear();
             Clear(canvas);
             PaintItems(items, first, first + count, mapping);
+            // A turned picture sampled nearest is drawn smoothly later: the layer cannot stay.
+            return turned_.roughDraws() == rough;
         });
     }
     if (layered > 0) {
@@ -64,6 +69,7 @@ void DrawListPainter::Paint(const std::vector<DrawItem>& items, Vec2 targetSize,
     CountTurned(items, first, first + layered, mapping);
     PaintItems(items, first + layered, items.size(), mapping);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    settling_ = turned_.roughDraws() != roughBefore;
     pictures_.EndFrame();
     labels_.EndFrame();
     turned_.EndFrame();

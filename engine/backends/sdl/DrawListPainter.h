@@ -37,6 +37,9 @@ class DrawListPainter {
     // leaves the turn to the renderer, for comparing frames drawn both ways.
     void UseTurnedCopies(bool used) { turnedCopiesUsed_ = used; }
     const StaticLayer& staticLayer() const { return layer_; }
+    // Whether the frame last painted would look better painted again unchanged: a turned picture
+    // in it was sampled nearest and is drawn smoothly once it has stood still.
+    bool settling() const { return settling_; }
     const PictureCache& pictures() const { return pictures_; }
     const LabelPainter& labels() const { return labels_; }
 
@@ -75,6 +78,7 @@ class DrawListPainter {
     // How often each picture was drawn turned in this frame, to tell them apart.
     std::map<std::string, int> turnedThisFrame_;
     bool still_ = false;
+    bool settling_ = false;
 };
 
 }  // namespace engine

@@ -92,8 +92,9 @@ void SdlBackend::Present() {
     std::vector<DrawItem> items = CollectDrawList();
     Vec2 size = window_.outputSize();
     uint64_t signature = FrameSignature::Of(items, size);
-    // An unchanged frame is not drawn again: an idle game costs next to nothing.
-    if (!events_.TakeRedrawRequest() && presentedSignature_ == signature) {
+    // An unchanged frame is not drawn again, unless it is still settling: an idle game costs
+    // next to nothing.
+    if (!events_.TakeRedrawRequest() && !painter_.settling() && presentedSignature_ == signature) {
         return;
     }
     painter_.Paint(items, size);

@@ -12,7 +12,7 @@ size_t CommonStart(const std::vector<uint64_t>& a, const std::vector<uint64_t>& 
 }  // namespace
 
 size_t StaticLayer::Prepare(const std::vector<uint64_t>& digests,
-                            const std::function<void(size_t)>& paint) {
+                            const std::function<bool(size_t)>& paint) {
     size_t unchanged = CommonStart(digests, previous_);
     previous_ = digests;
     Target target = CurrentTarget();
@@ -20,11 +20,14 @@ size_t StaticLayer::Prepare(const std::vector<uint64_t>& digests,
         return held_.size();
     }
     held_.clear();
-    if (unchanged == 0 || !Redraw(unchanged, target, paint)) {
+    bool lasting = false;
+    if (unchanged == 0 || !Redraw(unchanged, target, paint, lasting)) {
         return 0;
     }
-    held_.assign(digests.begin(), digests.begin() + static_cast<std::ptrdiff_t>(unchanged));
-    return held_.size();
+    if (lasting) {
+        held_.assign(digests.begin(), digests.begin() + static_cast<std::ptrdiff_t>(unchanged));
+    }
+    return unchanged;
 }
 
 void StaticLayer::CopyToTarget() {
@@ -49,7 +52,7 @@ bool StaticLayer::Holds(const std::vector<uint64_t>& digests, const Target& targ
 }
 
 bool StaticLayer::Redraw(size_t count, const Target& target,
-                         const std::function<void(size_t)>& paint) {
+                         const std::function<bool(size_t)>& paint, bool& lasting) {
     if (!texture_ || !(made_ == target)) {
         texture_.reset(SDL_CreateTexture(renderer_, target.format, SDL_TEXTUREACCESS_TARGET,
                                          target.width, target.height));
@@ -64,7 +67,7 @@ bool StaticLayer::Redraw(size_t count, const Target& target,
     if (SDL_SetRenderTarget(renderer_, texture_.get()) != 0) {
         return false;
     }
-    paint(count);
+    lasting = paint(count);
     SDL_SetRenderTarget(renderer_, previousTarget);
     ++redraws_;
     return true;

@@ -22,9 +22,10 @@ class StaticLayer {
 
     // For a frame whose visible items have these digests: how many of the first of them the layer
     // holds, brought up to date — when it must be drawn anew, `paint(count)` draws the first
-    // `count` items onto it, clearing it first. 0 when there is no layer for this frame.
+    // `count` items onto it, clearing it first, and says whether they came out as they will stay;
+    // if not, the layer serves this frame only. 0 when there is no layer for this frame.
     size_t Prepare(const std::vector<uint64_t>& digests,
-                   const std::function<void(size_t count)>& paint);
+                   const std::function<bool(size_t count)>& paint);
     // Copies the prepared layer over the whole target, replacing what was there.
     void CopyToTarget();
 
@@ -44,7 +45,9 @@ class StaticLayer {
     Target CurrentTarget() const;
     // Whether the layer was made for this target and its items are the first of `digests`.
     bool Holds(const std::vector<uint64_t>& digests, const Target& target) const;
-    bool Redraw(size_t count, const Target& target, const std::function<void(size_t)>& paint);
+    // Draws the layer anew; false when it cannot. `lasting` tells whether it may be kept.
+    bool Redraw(size_t count, const Target& target, const std::function<bool(size_t)>& paint,
+                bool& lasting);
 
     SDL_Renderer* renderer_;
     TexturePtr texture_;

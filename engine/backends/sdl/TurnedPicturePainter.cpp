@@ -136,6 +136,7 @@ Uint32 Smooth(const SDL_Surface& picture, float u, float v) {
 // Samples within this many picture pixels of a pixel that shows are made: the nearest sample's
 // own pixel and a smooth sample's neighbours lie within it.
 constexpr float kOutlineMargin = 1.5f;
+constexpr int kStillFramesBeforeSmoothing = 2;
 }  // namespace
 
 TurnedPicturePainter::Outline TurnedPicturePainter::Outline::Of(const SDL_Surface& picture) {
@@ -195,11 +196,15 @@ bool TurnedPicturePainter::Draw(const std::string& key, const SDL_Surface& pictu
         copy = &copies_.Add(key, Copy{});
     }
     bool standsStill = copy->texture && copy->picture == &picture && SameQuad(copy->quad, quad);
-    if (!standsStill || !copy->smooth) {
-        // A copy that stood still since the last frame is redone smoothly, once.
-        if (!Fill(*copy, picture, quad, standsStill || still)) {
+    copy->stillFrames = standsStill ? copy->stillFrames + 1 : 0;
+    bool smooth = still || copy->stillFrames >= kStillFramesBeforeSmoothing;
+    if (!standsStill || (smooth && !copy->smooth)) {
+        if (!Fill(*copy, picture, quad, smooth)) {
             return false;
         }
+    }
+    if (!copy->smooth) {
+        ++roughDraws_;
     }
     if (copy->area.w == 0 || copy->area.h == 0) {
         return true;

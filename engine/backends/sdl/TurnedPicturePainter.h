@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/backends/sdl/PixelQuad.h"
@@ -15,7 +16,9 @@ namespace engine {
 // texture on every draw (some 50 Mpix/s); here the copy is made at the size the picture is drawn,
 // only over the target's visible part and only where the picture has pixels that show (a round
 // picture turned fills no more than its disc), and kept while the picture stands still. A picture
-// on the move is sampled nearest; once it stands still for a frame its copy is redone smoothly.
+// on the move is sampled nearest; once it has stood still for two frames its copy is redone
+// smoothly (a wheel turning in fixed steps may stand still for one frame, and a smooth copy costs
+// several times a nearest one).
 class TurnedPicturePainter {
   public:
     explicit TurnedPicturePainter(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -28,6 +31,9 @@ class TurnedPicturePainter {
     bool Draw(const std::string& key, const SDL_Surface& picture, const PixelQuad& quad,
               Color color, bool still);
     void EndFrame() { copies_.EndFrame(); }
+    // How many times a copy sampled nearest was drawn, which a later frame draws smoothly if the
+    // picture stands still.
+    uint64_t roughDraws() const { return roughDraws_; }
     size_t copyCount() const { return copies_.size(); }
 
   private:
@@ -50,6 +56,7 @@ class TurnedPicturePainter {
         const SDL_Surface* picture = nullptr;
         Outline outline;  // of `picture`
         bool smooth = false;
+        int stillFrames = 0;  // drawn at the same place since it last moved
     };
 
     bool Fill(Copy& copy, const SDL_Surface& picture, const PixelQuad& quad, bool smooth);
@@ -60,6 +67,7 @@ class TurnedPicturePainter {
 
     SDL_Renderer* renderer_;
     RecentlyUsedCache<std::string, Copy> copies_;
+    uint64_t roughDraws_ = 0;
 };
 
 }  // namespace engine
