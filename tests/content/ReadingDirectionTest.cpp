@@ -52,6 +52,28 @@ class ReadingDirectionTest : public testing_support::GameFixture {
         engine::SceneManager::LoadScene("Menu");
         Frame();
     }
+    // A fresh start in English, or in Arabic, with the scene built and its first frame run.
+    void OpenSceneIn(bool rightToLeft, const std::string& name, engine::SceneBuilder builder) {
+        StartFreshIn(rightToLeft);
+        Open(name, std::move(builder));
+    }
+    // The match with four bots, likewise.
+    void OpenMatchIn(bool rightToLeft) {
+        StartFreshIn(rightToLeft);
+        content::SeatTheMatch(std::vector<content::SeatKind>(4, content::SeatKind::Bot));
+        Open("Match", content::BuildGameScene);
+    }
+    void StartFreshIn(bool rightToLeft) {
+        TearDown();
+        SetUp();
+        game::DeviceLanguageSource::SetOverride(rightToLeft ? game::DeviceLanguage::Arabic
+                                                            : game::DeviceLanguage::English);
+    }
+    void Open(const std::string& name, engine::SceneBuilder builder) {
+        engine::SceneManager::Get().AddToBuildList(name, std::move(builder));
+        engine::SceneManager::LoadScene(name);
+        Frame();
+    }
     void Tap(const std::string& name) {
         GameObject* object = engine::Find(name);
         ASSERT_NE(object, nullptr) << name << " is not shown";
@@ -236,10 +258,7 @@ TEST_F(ReadingDirectionTest, PairsOfButtonsReadInTheReadingDirection) {
             *engine::World::Instance().Find("SaveHelpBlock", true)->FindChild("Pointer");
         EXPECT_NEAR(savePointer.transform().position().x, x("SaveButton"), 40.0f)
             << "the editor's help points at the save button";
-        content::SeatTheMatch({content::SeatKind::Bot, content::SeatKind::Bot});
-        engine::SceneManager::Get().AddToBuildList("Match", content::BuildGameScene);
-        engine::SceneManager::LoadScene("Match");
-        Frame();
+        OpenMatchIn(rightToLeft);
         for (const NamePair& pair : matchPairs) {
             EXPECT_EQ(x(pair.first) > x(pair.second), rightToLeft) << pair.first;
         }
@@ -306,13 +325,7 @@ TEST_F(ReadingDirectionTest, TitlesKeepClearOfTheButtonsBesideThem) {
 TEST_F(ReadingDirectionTest, TheLanguageButtonsReadInTheReadingDirection) {
     for (bool rightToLeft : {false, true}) {
         SCOPED_TRACE(rightToLeft ? "Arabic" : "English");
-        TearDown();
-        SetUp();
-        game::DeviceLanguageSource::SetOverride(rightToLeft ? game::DeviceLanguage::Arabic
-                                                            : game::DeviceLanguage::English);
-        engine::SceneManager::Get().AddToBuildList("Language", content::BuildLanguageScene);
-        engine::SceneManager::LoadScene("Language");
-        Frame();
+        OpenSceneIn(rightToLeft, "Language", content::BuildLanguageScene);
         Frame();
         const auto& buttons = engine::Find("LanguagesPanel")->children();
         ASSERT_GE(buttons.size(), 3u);
@@ -329,14 +342,7 @@ TEST_F(ReadingDirectionTest, TheLanguageButtonsReadInTheReadingDirection) {
 TEST_F(ReadingDirectionTest, MatchPanelsReadInTheReadingDirection) {
     for (bool rightToLeft : {false, true}) {
         SCOPED_TRACE(rightToLeft ? "Arabic" : "English");
-        TearDown();
-        SetUp();
-        game::DeviceLanguageSource::SetOverride(rightToLeft ? game::DeviceLanguage::Arabic
-                                                            : game::DeviceLanguage::English);
-        content::SeatTheMatch(std::vector<content::SeatKind>(4, content::SeatKind::Bot));
-        engine::SceneManager::Get().AddToBuildList("Match", content::BuildGameScene);
-        engine::SceneManager::LoadScene("Match");
-        Frame();
+        OpenMatchIn(rightToLeft);
         engine::World::Instance().Find("GameHUD", true)->SetActive(true);
         Frame();
         for (int seat = 1; seat <= 4; ++seat) {
@@ -364,13 +370,7 @@ TEST_F(ReadingDirectionTest, MatchPanelsReadInTheReadingDirection) {
 TEST_F(ReadingDirectionTest, TutorialPagesTurnTheWayTheTextReads) {
     for (bool rightToLeft : {false, true}) {
         SCOPED_TRACE(rightToLeft ? "Arabic" : "English");
-        TearDown();
-        SetUp();
-        game::DeviceLanguageSource::SetOverride(rightToLeft ? game::DeviceLanguage::Arabic
-                                                            : game::DeviceLanguage::English);
-        engine::SceneManager::Get().AddToBuildList("Tutorial", content::BuildTutorialScene);
-        engine::SceneManager::LoadScene("Tutorial");
-        Frame();
+        OpenSceneIn(rightToLeft, "Tutorial", content::BuildTutorialScene);
         GameObject& page =
             *engine::World::Instance().FindObjectOfType<game::FlippingPages>()->Pages[1];
         GameObject& next = *page.FindChild("NextButton");
