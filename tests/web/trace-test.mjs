@@ -23,8 +23,10 @@ function run(command, args, cwd = undefined) {
 
 run(desktopProgram, [...simulation, "--trace", desktopTrace]);
 const runner = path.join(path.dirname(fileURLToPath(import.meta.url)), "run-under-node.cjs");
-// The program's packed assets are found beside the working folder.
-run(process.execPath, [runner, ".", browserTrace, ...simulation], pageFolder);
+// The program's packed assets are found beside the working folder. Its routines hand over by
+// wasm tail calls, which node before 20 runs only behind this flag (later ones accept it).
+run(process.execPath, ["--experimental-wasm-return_call", runner, ".", browserTrace, ...simulation],
+    pageFolder);
 const desktop = fs.readFileSync(desktopTrace, "utf8");
 const browser = fs.existsSync(browserTrace) ? fs.readFileSync(browserTrace, "utf8") : "";
 const events = desktop.split("\n").filter((line) => line.length > 0).length;
