@@ -19,7 +19,7 @@ import subprocess
 import sys
 import tempfile
 import time
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import FIRST_COMPLETED, ThreadPoolExecutor, wait
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -236,23 +236,30 @@ def monkey_figures(output):
 
 def monkey(program, events, first_seed, jobs):
     """Monkey processes, `jobs` at a time, each playing a share of the events or until its game
-    quits, until `events` are played."""
+    quits, until `events` are played. A process starts as soon as another ends, so no core waits
+    for the longest game of a batch."""
     played = runs = crashes = errors = 0
     seed = first_seed
     started = time.monotonic()
     with ThreadPoolExecutor(max_workers=jobs) as pool:
-        while played < events and crashes < 3:
-            share = min(MONKEY_SHARE, events - played)
-            batch = [(seed + i, pool.submit(run_game, [
-                program, "--headless", "--monkey", str(share), "--seed", str(seed + i)],
-                game_environment(), 3600)) for i in range(jobs)]
-            seed += jobs
-            for batch_seed, future in batch:
+        running = {}
+        while True:
+            while len(running) < jobs and played < events and crashes < 3:
+                share = min(MONKEY_SHARE, events - played)
+                running[pool.submit(run_game, [
+                    program, "--headless", "--monkey", str(share), "--seed", str(seed)],
+                    game_environment(), 3600)] = seed
+                seed += 1
+            if not running:
+                break
+            ended, _ = wait(running, return_when=FIRST_COMPLETED)
+            for future in ended:
+                run_seed = running.pop(future)
                 outcome = future.result()
                 runs += 1
                 if outcome.failed():
                     crashes += 1
-                    print(f"  monkey seed {batch_seed} crashed or hung ({outcome.status}): "
+                    print(f"  monkey seed {run_seed} crashed or hung ({outcome.status}): "
                           f"{outcome.errors[-2000:]}")
                     continue
                 played_now, errors_now = monkey_figures(outcome.output)
@@ -271,7 +278,7 @@ def main():
                         help="the sanitizer build the monkey plays")
     parser.add_argument("--full", action="store_true", help="the long form")
     parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1,
+    parser.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)),
                         help="monkey processes at a time")
     options = parser.parse_args()
     rounds, loops, events = (1000, 1000, 10_000_000) if options.full else (150, 100, 1_000_000)
