@@ -171,9 +171,13 @@ TEST_F(AudioTest, OneShotsOverlapAndStopWithTheSource) {
 
 TEST_F(AudioTest, TheRecordKeepsOnlyTheLatestEventsUnlessAskedForMore) {
     AudioSource* source = MakeSource("Speaker", nullptr);
+    // Each one-shot has ended before the next starts, so the source keeps no growing list of
+    // them to look through (the record is what is checked).
+    double mixerClock = 0.0;
     auto playOneShots = [&](size_t count) {
         for (size_t i = 0; i < count; ++i) {
             source->PlayOneShot(second, static_cast<float>(i % 100) / 100.0f);
+            mixer->Update(mixerClock += second->length());
         }
     };
     const size_t limit = HeadlessMixer::kDefaultEventLimit;
