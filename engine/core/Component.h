@@ -13,6 +13,14 @@ namespace engine {
 class GameObject;
 class RectTransform;
 
+// What a component's class tells the engine as it is added: the per-frame phases and the
+// children-changed hook it overrides, and the index of its kind.
+struct ComponentTraits {
+    unsigned phases = 0;
+    bool hearsChildrenChanged = false;
+    uint32_t kindIndex = 0;
+};
+
 // A behaviour on a scene object. Hooks that a component overrides must be public; the engine
 // calls FixedUpdate, Update, LateUpdate and OnTransformChildrenChanged only on components whose
 // class overrides them.
@@ -32,6 +40,8 @@ class Component : public Object {
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     uint64_t creationOrder() const { return creationOrder_; }
+    // The index of the component's concrete class (see detail::KindIndexOf).
+    uint32_t kindIndex() const { return kindIndex_; }
 
     template <class T>
     T* GetComponent() const;
@@ -85,6 +95,7 @@ class Component : public Object {
     bool startPending_ = false;
     unsigned phases_ = 0;
     bool hearsChildrenChanged_ = false;
+    uint32_t kindIndex_ = 0;
     unsigned idlePhases_ = 0;
     uint64_t creationOrder_ = 0;
     // The phase pass during which the component joined, or last left, the running phase's list.

@@ -169,12 +169,18 @@ void GameObject::SetAsLastSibling() {
     SetSiblingIndex(static_cast<int>(siblings.size()));
 }
 
-Component* GameObject::AttachComponent(std::shared_ptr<Component> component, unsigned phases,
-                                       bool hearsChildrenChanged) {
+uint32_t detail::NextKindIndex() {
+    static uint32_t next = 0;
+    return next++;
+}
+
+Component* GameObject::AttachComponent(std::shared_ptr<Component> component,
+                                       ComponentTraits traits) {
     Component* raw = component.get();
     raw->owner_ = this;
-    raw->phases_ = phases;
-    raw->hearsChildrenChanged_ = hearsChildrenChanged;
+    raw->phases_ = traits.phases;
+    raw->hearsChildrenChanged_ = traits.hearsChildrenChanged;
+    raw->kindIndex_ = traits.kindIndex;
     components_.push_back(std::move(component));
     World::Instance().OnComponentAttached(*raw);
     return raw;

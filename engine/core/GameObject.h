@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -81,8 +80,7 @@ class GameObject : public Object {
     friend class Scene;
     friend class SceneManager;
 
-    Component* AttachComponent(std::shared_ptr<Component> component, unsigned phases,
-                               bool hearsChildrenChanged);
+    Component* AttachComponent(std::shared_ptr<Component> component, ComponentTraits traits);
     // Adds this object's live components of kind T to `found`, in order.
     template <class T>
     void AppendComponents(std::vector<T*>& found) const;
@@ -102,21 +100,31 @@ class GameObject : public Object {
 };
 
 namespace detail {
-// Whether a component is a T, answered by a cast once per concrete class and then by comparing
-// type records: searches by kind run every frame, and a failing cast walks the class tree and
-// compares type names. A class seen under two type records (one per shared library) is simply
-// learnt twice.
+// A small number for each concrete component class, given as its first component is added.
+uint32_t NextKindIndex();
+template <class T>
+uint32_t KindIndexOf() {
+    static const uint32_t index = NextKindIndex();
+    return index;
+}
+
+// Whether a component is a T, answered by a cast once per concrete class and then from a table
+// indexed by the class's kind index: searches by kind run every frame, and a failing cast walks
+// the class tree and compares type names. A class given two indices (one per shared library)
+// is simply learnt twice.
 template <class T>
 bool IsA(const Component& component) {
-    static std::vector<std::pair<const std::type_info*, bool>> known;
-    const std::type_info* type = &typeid(component);
-    for (const auto& [seen, isA] : known) {
-        if (seen == type) {
-            return isA;
-        }
+    enum class Answer : uint8_t { Unknown, No, Yes };
+    static std::vector<Answer> known;
+    uint32_t kind = component.kindIndex();
+    if (kind < known.size() && known[kind] != Answer::Unknown) {
+        return known[kind] == Answer::Yes;
     }
     bool isA = dynamic_cast<const T*>(&component) != nullptr;
-    known.emplace_back(type, isA);
+    if (kind >= known.size()) {
+        known.resize(kind + 1, Answer::Unknown);
+    }
+    known[kind] = isA ? Answer::Yes : Answer::No;
     return isA;
 }
 
@@ -160,7 +168,8 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    AttachComponent(std::move(component), detail::PhasesOf<T>(), detail::HearsChildrenChanged<T>());
+    AttachComponent(std::move(component), {detail::PhasesOf<T>(), detail::HearsChildrenChanged<T>(),
+                                           detail::KindIndexOf<T>()});
     return raw;
 }
 
