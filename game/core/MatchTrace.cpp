@@ -103,6 +103,7 @@ std::vector<MatchTrace::TokenPlace> MatchTrace::TokenPlaces() const {
     if (!controller_) {
         return places;
     }
+    places.reserve(controller_->players.size() * GameConfig::TOKEN_COUNT_PER_PLAYER);
     for (const auto& seat : controller_->players) {
         for (size_t i = 0; seat && i < seat->tokens.size(); ++i) {
             const engine::Ref<TokenController>& token = seat->tokens[i];

@@ -30,8 +30,9 @@ void LandingMarks::OnDisable() {
 
 std::vector<TokenController*> LandingMarks::TokensToChooseFrom() const {
     std::vector<TokenController*> tokens;
-    const auto& seat = controller_ ? controller_->TurnOf : nullptr;
-    if (!seat || seat->IsBot()) {
+    // A plain pointer: asked every frame, a copied handle would cost a count up and down.
+    Player* seat = controller_ ? controller_->TurnOf.get() : nullptr;
+    if (seat == nullptr || seat->IsBot()) {
         return tokens;
     }
     for (const auto& token : seat->tokens) {
