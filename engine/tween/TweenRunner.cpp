@@ -78,10 +78,10 @@ bool TweenRunner::Begin(TweenState& tween) {
         return false;
     }
     tween.started = true;
-    tween.capture(*target);
+    tween.from = tween.capture(*target);
     RunCallback(tween.onStart, target, "start");
     if (GameObject* still = tween.target.get(); still && !tween.finished) {
-        tween.apply(*still, 0.0f);
+        tween.apply(*still, tween.from, 0.0f);
     }
     return !tween.finished;
 }
@@ -106,7 +106,7 @@ void TweenRunner::Step(TweenState& tween, float deltaTime) {
         }
     }
     float progress = tween.duration > 0.0f ? tween.elapsed / tween.duration : 0.0f;
-    tween.apply(*target, Evaluate(tween.ease, progress));
+    tween.apply(*target, tween.from, Evaluate(tween.ease, progress));
 }
 
 void TweenRunner::Complete(TweenState& tween) {
@@ -121,7 +121,7 @@ void TweenRunner::Complete(TweenState& tween) {
     if (target == nullptr) {
         return;
     }
-    tween.apply(*target, 1.0f);
+    tween.apply(*target, tween.from, 1.0f);
     ++tween.completedLoops;
     RunCallback(tween.onComplete, target, "completion");
 }

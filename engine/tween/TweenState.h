@@ -20,10 +20,12 @@ struct TweenState {
     bool finished = false;
     std::function<void()> onStart;
     std::function<void()> onComplete;
-    // Reads the start value from the target.
-    std::function<void(GameObject&)> capture;
-    // Sets the target to the value at eased progress t (0–1) of a loop.
-    std::function<void(GameObject&, float t)> apply;
+    // Reads the start value from the target (a punch's rest value, a move's starting point; a
+    // single number in x), which the tween keeps in `from`.
+    std::function<Vec2(GameObject&)> capture;
+    Vec2 from;
+    // Sets the target to the value at eased progress t (0–1) of a loop, starting from `from`.
+    std::function<void(GameObject&, Vec2 from, float t)> apply;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/tween/Tweens.h"
 
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenRunner.h"
@@ -8,8 +9,8 @@
 namespace engine {
 
 namespace {
-Tween Launch(GameObject& target, float duration, std::function<void(GameObject&)> capture,
-             std::function<void(GameObject&, float)> apply) {
+Tween Launch(GameObject& target, float duration, std::function<Vec2(GameObject&)> capture,
+             std::function<void(GameObject&, Vec2, float)> apply) {
     auto state = std::make_shared<TweenState>();
     state->target = &target;
     state->duration = duration;
@@ -19,15 +20,32 @@ Tween Launch(GameObject& target, float duration, std::function<void(GameObject&)
     return Tween(state);
 }
 
+// A tween keeps its start value as a Vec2; a single number travels in x.
+Vec2 AsStart(Vec2 value) {
+    return value;
+}
+Vec2 AsStart(float value) {
+    return {value, 0.0f};
+}
+template <class T>
+T FromStart(Vec2 start) {
+    if constexpr (std::is_same_v<T, float>) {
+        return start.x;
+    } else {
+        return start;
+    }
+}
+
 // Swings the transform's `field` around the value it has at the start.
 template <class T>
 Tween Punch(GameObject& target, T RectFields::*field, T punch, float duration, int vibrato,
             float elasticity) {
-    auto rest = std::make_shared<T>();
     return Launch(
-        target, duration, [rest, field](GameObject& object) { *rest = object.transform().*field; },
-        [rest, field, punch, vibrato, elasticity](GameObject& object, float t) {
-            object.transform().*field = *rest + punch * PunchOffset(t, vibrato, elasticity);
+        target, duration,
+        [field](GameObject& object) { return AsStart(object.transform().*field); },
+        [field, punch, vibrato, elasticity](GameObject& object, Vec2 rest, float t) {
+            object.transform().*field =
+                FromStart<T>(rest) + punch * PunchOffset(t, vibrato, elasticity);
         });
 }
 }  // namespace
@@ -44,13 +62,11 @@ Tween Tweens::PunchRotation(GameObject& target, float punchDegrees, float durati
 }
 
 Tween Tweens::LocalMove(GameObject& target, Vec2 targetLocalPosition, float duration) {
-    auto start = std::make_shared<Vec2>();
     return Launch(
-        target, duration,
-        [start](GameObject& object) { *start = object.transform().localPosition(); },
-        [start, targetLocalPosition](GameObject& object, float t) {
+        target, duration, [](GameObject& object) { return object.transform().localPosition(); },
+        [targetLocalPosition](GameObject& object, Vec2 start, float t) {
             object.transform().SetLocalPosition(
-                t >= 1.0f ? targetLocalPosition : Vec2::Lerp(*start, targetLocalPosition, t));
+                t >= 1.0f ? targetLocalPosition : Vec2::Lerp(start, targetLocalPosition, t));
         });
 }
 
