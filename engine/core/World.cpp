@@ -315,7 +315,13 @@ void World::RefreshActivation(GameObject& root, bool nowActive) {
     if (nowActive && deferredWake_ > 0) {
         return;
     }
+    // A list from the spares (hooks below may refresh other parts meanwhile, each with its own),
+    // so that switching a panel on or off each turn does not allocate one every time.
     std::vector<Ref<Component>> affected;
+    if (!spareHandleLists_.empty()) {
+        affected = std::move(spareHandleLists_.back());
+        spareHandleLists_.pop_back();
+    }
     ForEachActivePart(root, [&](GameObject& object) {
         for (const auto& component : object.components()) {
             affected.emplace_back(component.get());
@@ -335,6 +341,8 @@ void World::RefreshActivation(GameObject& root, bool nowActive) {
             scheduler_.StopAllOwnedBy(component);
         }
     }
+    affected.clear();
+    spareHandleLists_.push_back(std::move(affected));
 }
 
 void World::EndDeferredWake(GameObject& root) {

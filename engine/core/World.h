@@ -140,6 +140,8 @@ class World {
     // The phase list being run and the number of its pass; passes are numbered across phases.
     const std::vector<Component*>* runningList_ = nullptr;
     uint64_t runningPass_ = 0;
+    // Emptied handle lists kept for the next activation change.
+    std::vector<std::vector<Ref<Component>>> spareHandleLists_;
     std::vector<Ref<GameObject>> objectsToDestroy_;
     std::vector<Ref<Component>> componentsToDestroy_;
     std::vector<bool> pendingFocus_;

@@ -218,6 +218,42 @@ TEST_F(LifecycleTest, ChildrenChangedHooksMayAddComponentsAndDestroyTheirObject)
     EXPECT_EQ(engine::Find("Doomed"), nullptr);
 }
 
+// Hooks that switch other parts on or off while a part is being switched: each change runs its
+// own hooks in full, nested where it is made, and the outer change then goes on with its own.
+TEST_F(LifecycleTest, ActivationChangesMadeByHooksRunNestedAndTheOuterOneGoesOn) {
+    class Switcher : public engine::Component {
+      public:
+        void OnEnable() override { Switch(true); }
+        void OnDisable() override { Switch(false); }
+        void Switch(bool on) {
+            journal().push_back(name() + (on ? ".on" : ".off"));
+            if (other != nullptr) {
+                other->SetActive(on);
+            }
+        }
+        GameObject* other = nullptr;
+    };
+    GameObject* outer = GameObject::Create("Outer");
+    GameObject* inner = GameObject::Create("Inner");
+    GameObject* innermost = GameObject::Create("Innermost");
+    inner->SetActive(false);
+    innermost->SetActive(false);
+    outer->SetActive(false);
+    outer->AddComponent<Switcher>()->other = inner;
+    inner->AddComponent<Switcher>()->other = innermost;
+    innermost->AddComponent<Probe>();
+    outer->AddComponent<Probe>();
+    journal().clear();
+    outer->SetActive(true);
+    EXPECT_EQ(journal(), (Strings{"Outer.on", "Inner.on", "Innermost.Awake", "Innermost.OnEnable",
+                                  "Outer.Awake", "Outer.OnEnable"}));
+    journal().clear();
+    outer->SetActive(false);
+    EXPECT_EQ(journal(),
+              (Strings{"Outer.off", "Inner.off", "Innermost.OnDisable", "Outer.OnDisable"}));
+    EXPECT_FALSE(innermost->activeSelf());
+}
+
 TEST_F(LifecycleTest, ReparentingIntoAHiddenPanelDisablesAndBackEnables) {
     GameObject* shown = GameObject::Create("Shown");
     GameObject* hidden = GameObject::Create("Hidden");
