@@ -46,7 +46,8 @@ constexpr int kBoardSortOrder = 0;
 constexpr int kHudSortOrder = 5;
 // The die is shown at 60 %, so that it fits the die area of a seat panel.
 constexpr engine::Vec2 kDieScale{0.6f, 0.6f};
-// Left of the pause button, above the board: it never hides a token a player must choose.
+// Beside the pause button, on the side away from the help button (given for left-to-right
+// reading), above the board: it never hides a token a player must choose.
 constexpr engine::Vec2 kBonusLabelPosition{-290.0f, 880.0f};
 // Comments shrink less than other texts: they are read in passing.
 constexpr int kSmallestCommentFont = 24;
@@ -277,7 +278,7 @@ void WireScreens(const MatchManager& match, const BoardView& board, const GameHu
         });
     screen.gameoverPanel = hud.gameOverPanel;
     screen.inGameLabelTemplate =
-        engine::Template("BonusLabel", BuildBonusLabel, kBonusLabelPosition);
+        engine::Template("BonusLabel", BuildBonusLabel, InReadingDirection(kBonusLabelPosition));
     screen.pausePanel = pause.root;
 
     game::FinalAnimation& finalAnimation = *match.finalAnimation;

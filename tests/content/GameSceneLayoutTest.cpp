@@ -65,22 +65,33 @@ TEST_F(GameSceneLayoutTest, WheelMarksTurnRoundWithTheWheelButStayUpright) {
 
 namespace {
 
-TEST_F(GameSceneLayoutTest, TheBonusBadgeStaysOnScreenAndOffTheBoard) {
-    LoadGameScene({SeatKind::Human, SeatKind::Bot});
-    StartTheMatch();
-    game::GameUI_Controller::Instance->TurnBonus();
-    Frame();
+// Also with the top bar mirrored for right-to-left reading.
+TEST_F(GameSceneLayoutTest, TheBonusBadgeStaysOnScreenAndOffTheBoardAndTheTopBarsButtons) {
+    for (game::DeviceLanguage language :
+         {game::DeviceLanguage::English, game::DeviceLanguage::Arabic}) {
+        SCOPED_TRACE(game::ToString(language));
+        TearDown();
+        SetUp();
+        game::DeviceLanguageSource::SetOverride(language);
+        LoadGameScene({SeatKind::Human, SeatKind::Bot});
+        StartTheMatch();
+        game::GameUI_Controller::Instance->TurnBonus();
+        Frame();
 
-    engine::GameObject* badge = engine::World::Instance().Find("BonusLabel(Clone)");
-    ASSERT_NE(badge, nullptr);
-    engine::Rect onScreen = BoundsOf(*badge);
-    EXPECT_FALSE(onScreen.Overlaps(BoundsOf(*engine::World::Instance().Find("Board"))));
-    engine::Rect screen = BoundsOf(*engine::World::Instance().Find("GameHUD"));
-    ASSERT_GT(screen.width, onScreen.width);
-    EXPECT_GE(onScreen.xMin, screen.xMin);
-    EXPECT_LE(onScreen.xMax(), screen.xMax());
-    EXPECT_GE(onScreen.yMin, screen.yMin);
-    EXPECT_LE(onScreen.yMax(), screen.yMax());
+        engine::GameObject* badge = engine::World::Instance().Find("BonusLabel(Clone)");
+        ASSERT_NE(badge, nullptr);
+        engine::Rect onScreen = BoundsOf(*badge);
+        for (const char* other : {"Board", "PauseButton", "HelpButton"}) {
+            EXPECT_FALSE(onScreen.Overlaps(BoundsOf(*engine::World::Instance().Find(other))))
+                << other;
+        }
+        engine::Rect screen = BoundsOf(*engine::World::Instance().Find("GameHUD"));
+        ASSERT_GT(screen.width, onScreen.width);
+        EXPECT_GE(onScreen.xMin, screen.xMin);
+        EXPECT_LE(onScreen.xMax(), screen.xMax());
+        EXPECT_GE(onScreen.yMin, screen.yMin);
+        EXPECT_LE(onScreen.yMax(), screen.yMax());
+    }
 }
 
 }  // namespace
