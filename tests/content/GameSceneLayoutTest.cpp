@@ -32,7 +32,21 @@ engine::Rect BoundsOf(const engine::GameObject& object) {
     return object.transform().WorldBounds();
 }
 
-class GameSceneLayoutTest : public testing_support::MatchSceneFixture {};
+class GameSceneLayoutTest : public testing_support::MatchSceneFixture {
+  protected:
+    // A match begun afresh in the language with these seats: the wheel has rested, the board is up.
+    void BeginMatchIn(game::DeviceLanguage language, const std::vector<SeatKind>& seats) {
+        TearDown();
+        SetUp();
+        game::DeviceLanguageSource::SetOverride(language);
+        LoadGameScene(seats);
+        StartTheMatch();
+    }
+};
+
+// A language read left to right and one read right to left.
+constexpr game::DeviceLanguage kBothDirections[] = {game::DeviceLanguage::English,
+                                                    game::DeviceLanguage::Arabic};
 
 TEST_F(GameSceneLayoutTest, WheelMarksTurnRoundWithTheWheelButStayUpright) {
     LoadGameScene({SeatKind::Human, SeatKind::Bot});
@@ -67,14 +81,9 @@ namespace {
 
 // Also with the top bar mirrored for right-to-left reading.
 TEST_F(GameSceneLayoutTest, TheBonusBadgeStaysOnScreenAndOffTheBoardAndTheTopBarsButtons) {
-    for (game::DeviceLanguage language :
-         {game::DeviceLanguage::English, game::DeviceLanguage::Arabic}) {
+    for (game::DeviceLanguage language : kBothDirections) {
         SCOPED_TRACE(game::ToString(language));
-        TearDown();
-        SetUp();
-        game::DeviceLanguageSource::SetOverride(language);
-        LoadGameScene({SeatKind::Human, SeatKind::Bot});
-        StartTheMatch();
+        BeginMatchIn(language, {SeatKind::Human, SeatKind::Bot});
         game::GameUI_Controller::Instance->TurnBonus();
         Frame();
 
@@ -107,14 +116,9 @@ void ExpectSamePlace(const engine::Rect& copy, const engine::Rect& real, const s
 
 // Also with the panels mirrored for right-to-left reading.
 TEST_F(GameSceneLayoutTest, HelpCopiesStandOnTheRealPanelsAndTheHelpCoversNoControl) {
-    for (game::DeviceLanguage language :
-         {game::DeviceLanguage::English, game::DeviceLanguage::Arabic}) {
+    for (game::DeviceLanguage language : kBothDirections) {
         SCOPED_TRACE(game::ToString(language));
-        TearDown();
-        SetUp();
-        game::DeviceLanguageSource::SetOverride(language);
-        LoadGameScene({SeatKind::Human, SeatKind::Bot, SeatKind::Bot, SeatKind::Bot});
-        StartTheMatch();
+        BeginMatchIn(language, {SeatKind::Human, SeatKind::Bot, SeatKind::Bot, SeatKind::Bot});
         engine::World& world = engine::World::Instance();
         world.Find("HelpScreen", true)->SetActive(true);
         Frame();
