@@ -35,6 +35,9 @@ struct Picture {
     const char* name;
     Vec2 offset;  // from the page's art position
     Vec2 size;
+    // Drawn for left-to-right reading, and mirrored in a right-to-left language as the screen
+    // it shows is.
+    bool facesTheReadingDirection = false;
 };
 
 // A page: the art above its text, and a heading above the text on the rules pages.
@@ -47,7 +50,7 @@ struct PageContent {
 // The tour of one turn, then the rules of the game.
 const std::vector<PageContent> kPages = {
     {{{"logo_homeward", {0, 0}, {770, 280}}}, {}, "tutorial.1"},
-    {{{"seat_panel_red", {0, 0}, {650, 300}}}, {}, "tutorial.2"},
+    {{{"seat_panel_red", {0, 0}, {650, 300}, true}}, {}, "tutorial.2"},
     {{{"icon_dice", {0, 0}, {260, 260}}}, {}, "tutorial.3"},
     {{{"token_red", {-150, 0}, {200, 200}}, {"dice_6", {150, 0}, {220, 220}}}, {}, "tutorial.4"},
     {{{"highlight_ring", {0, 0}, {320, 320}}, {"token_red", {0, 0}, {200, 200}}}, {}, "tutorial.5"},
@@ -82,8 +85,12 @@ constexpr int kFirstRulesPage = 10;
 
 void MakeArt(GameObject& page, const std::vector<Picture>& art) {
     for (const Picture& picture : art) {
-        MakeImage(page, picture.name, picture.name, kArtPosition + picture.offset, picture.size)
-            ->raycastTarget = false;
+        engine::Image* image = MakeImage(page, picture.name, picture.name,
+                                         kArtPosition + picture.offset, picture.size);
+        image->raycastTarget = false;
+        if (picture.facesTheReadingDirection) {
+            FaceTheReadingDirection(image->gameObject());
+        }
     }
 }
 

@@ -378,6 +378,11 @@ TEST_F(ReadingDirectionTest, TutorialPagesTurnTheWayTheTextReads) {
         EXPECT_EQ(next.transform().position().x < previous.transform().position().x, rightToLeft);
         EXPECT_EQ(next.GetComponent<engine::Image>()->sprite.name(),
                   rightToLeft ? "icon_previous" : "icon_next");
+        GameObject& panelArt =
+            *engine::World::Instance().FindObjectOfType<game::FlippingPages>()->Pages[1]->FindChild(
+                "seat_panel_red");
+        EXPECT_EQ(panelArt.transform().localScale.x < 0.0f, rightToLeft)
+            << "the seat panel shown as the match shows it";
         EXPECT_EQ(page.FindChild("Dot 1")->transform().position().x >
                       page.FindChild("Dot 2")->transform().position().x,
                   rightToLeft);
