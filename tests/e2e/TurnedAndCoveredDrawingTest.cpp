@@ -8,7 +8,7 @@ using testing_support::Rgba;
 
 namespace {
 
-const Vec2 kCentre{540, 960};
+const Vec2 kCanvasCentre{540, 960};
 const Rgba kWhite{255, 255, 255, 255};
 const Rgba kRed{255, 0, 0, 255};
 
@@ -16,8 +16,8 @@ class TurnedAndCoveredDrawingTest : public testing_support::OffscreenFixture {};
 
 // A turned copy is kept between frames; a new angle must be drawn at the new angle.
 TEST_F(TurnedAndCoveredDrawingTest, ATurnedPictureFollowsEveryNewAngle) {
-    Picture("Ground", kCentre, {1080, 1920}, "", Color{1, 0, 0, 1});
-    auto* bar = Picture("Bar", kCentre, {600, 100}, "white");
+    Picture("Ground", kCanvasCentre, {1080, 1920}, "", Color{1, 0, 0, 1});
+    auto* bar = Picture("Bar", kCanvasCentre, {600, 100}, "white");
     for (float degrees : {30.0f, 30.0f, 120.0f, 200.0f}) {
         bar->transform().localRotation = degrees;
         Frame();
@@ -26,10 +26,10 @@ TEST_F(TurnedAndCoveredDrawingTest, ATurnedPictureFollowsEveryNewAngle) {
         float radians = degrees * 3.14159265f / 180.0f;
         Vec2 along{std::cos(radians) * 250, std::sin(radians) * 250};
         Vec2 across{-std::sin(radians) * 150, std::cos(radians) * 150};
-        EXPECT_TRUE(Near(PixelAt(kCentre + along), kWhite)) << degrees;
-        EXPECT_TRUE(Near(PixelAt(kCentre - along), kWhite)) << degrees;
-        EXPECT_TRUE(Near(PixelAt(kCentre + across), kRed)) << degrees;
-        EXPECT_TRUE(Near(PixelAt(kCentre - across), kRed)) << degrees;
+        EXPECT_TRUE(Near(PixelAt(kCanvasCentre + along), kWhite)) << degrees;
+        EXPECT_TRUE(Near(PixelAt(kCanvasCentre - along), kWhite)) << degrees;
+        EXPECT_TRUE(Near(PixelAt(kCanvasCentre + across), kRed)) << degrees;
+        EXPECT_TRUE(Near(PixelAt(kCanvasCentre - across), kRed)) << degrees;
     }
 }
 
@@ -55,8 +55,8 @@ double ShareOfDifferentPixels(const SDL_Surface& a, const SDL_Surface& b, double
 // The painter's own turned copies stand in for the renderer's turn: at any angle, on the move
 // (sampled nearest) or still (smooth), only a pixel here and there along the edges may differ.
 TEST_F(TurnedAndCoveredDrawingTest, ATurnedCopyLooksLikeTheRenderersOwnTurn) {
-    Picture("Ground", kCentre, {1080, 1920}, "", Color{0.3f, 0.3f, 0.3f, 1});
-    auto* disc = Picture("Disc", kCentre, {800, 800}, "quarters");
+    Picture("Ground", kCanvasCentre, {1080, 1920}, "", Color{0.3f, 0.3f, 0.3f, 1});
+    auto* disc = Picture("Disc", kCanvasCentre, {800, 800}, "quarters");
     const double discPixels = 3.14159 * 200 * 200;  // 800 units are 400 pixels across
     for (float degrees : {17.0f, 45.0f, 123.5f, 301.0f}) {
         for (bool still : {false, true}) {
@@ -79,8 +79,8 @@ TEST_F(TurnedAndCoveredDrawingTest, ATurnedCopyLooksLikeTheRenderersOwnTurn) {
 // In a window, a turned picture on the move is sampled nearest; it is redone smoothly only once
 // it has stood still for two frames, and until then the painter asks for more frames.
 TEST_F(TurnedAndCoveredDrawingTest, ATurnedPictureIsDrawnSmoothlyOnceItHasStoodStillForTwoFrames) {
-    Picture("Ground", kCentre, {1080, 1920}, "", Color{0.3f, 0.3f, 0.3f, 1});
-    auto* disc = Picture("Disc", kCentre, {800, 800}, "quarters");
+    Picture("Ground", kCanvasCentre, {1080, 1920}, "", Color{0.3f, 0.3f, 0.3f, 1});
+    auto* disc = Picture("Disc", kCanvasCentre, {800, 800}, "quarters");
     for (float degrees : {10.0f, 20.0f}) {
         disc->transform().localRotation = degrees;
         Frame();
@@ -128,12 +128,12 @@ TEST_F(TurnedAndCoveredDrawingTest, OnlyAnOpaqueUprightPictureOverTheWholeCanvas
         {"opaque but turned", "white", Color::White(), {1080, 1920}, 30.0f, kWhite},
     };
     for (const Case& current : cases) {
-        auto* below = Picture("Below", kCentre, {1080, 1920}, "", Color{1, 0, 0, 1});
-        auto* cover = Picture("Cover", kCentre, current.size, current.picture, current.tint);
+        auto* below = Picture("Below", kCanvasCentre, {1080, 1920}, "", Color{1, 0, 0, 1});
+        auto* cover = Picture("Cover", kCanvasCentre, current.size, current.picture, current.tint);
         cover->transform().localRotation = current.degrees;
         Frame();
         Capture();
-        EXPECT_TRUE(Near(PixelAt(kCentre), current.expected)) << current.name;
+        EXPECT_TRUE(Near(PixelAt(kCanvasCentre), current.expected)) << current.name;
         // Where a turned cover leaves the corner free, what is below shows.
         Rgba corner = PixelAt({10, 10});
         EXPECT_TRUE(Near(corner, current.degrees != 0.0f ? kRed : current.expected))
