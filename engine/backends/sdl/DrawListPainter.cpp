@@ -52,12 +52,9 @@ void DrawListPainter::Paint(const std::vector<DrawItem>& items, Vec2 targetSize,
     size_t layered = 0;
     if (layerUsed_) {
         layered = layer_.Prepare(Digests(items, first), [&](size_t count) {
-            uint64_t rough = turned_.roughDraws();
             turnedThisFrame_.clear();
             Clear(canvas);
             PaintItems(items, first, first + count, mapping);
-            // A turned picture sampled nearest is drawn smoothly later: the layer cannot stay.
-            return turned_.roughDraws() == rough;
         });
     }
     if (layered > 0) {

@@ -12,22 +12,21 @@ size_t CommonStart(const std::vector<uint64_t>& a, const std::vector<uint64_t>& 
 }  // namespace
 
 size_t StaticLayer::Prepare(const std::vector<uint64_t>& digests,
-                            const std::function<bool(size_t)>& paint) {
-    size_t unchanged = CommonStart(digests, previous_);
+                            const std::function<void(size_t)>& paint) {
+    size_t unchanged =
+        std::min(CommonStart(digests, previous_), CommonStart(previous_, beforePrevious_));
+    beforePrevious_ = std::move(previous_);
     previous_ = digests;
     Target target = CurrentTarget();
     if (Holds(digests, target) && unchanged <= held_.size()) {
         return held_.size();
     }
     held_.clear();
-    bool lasting = false;
-    if (unchanged == 0 || !Redraw(unchanged, target, paint, lasting)) {
+    if (unchanged == 0 || !Redraw(unchanged, target, paint)) {
         return 0;
     }
-    if (lasting) {
-        held_.assign(digests.begin(), digests.begin() + static_cast<std::ptrdiff_t>(unchanged));
-    }
-    return unchanged;
+    held_.assign(digests.begin(), digests.begin() + static_cast<std::ptrdiff_t>(unchanged));
+    return held_.size();
 }
 
 void StaticLayer::CopyToTarget() {
@@ -52,7 +51,7 @@ bool StaticLayer::Holds(const std::vector<uint64_t>& digests, const Target& targ
 }
 
 bool StaticLayer::Redraw(size_t count, const Target& target,
-                         const std::function<bool(size_t)>& paint, bool& lasting) {
+                         const std::function<void(size_t)>& paint) {
     if (!texture_ || !(made_ == target)) {
         texture_.reset(SDL_CreateTexture(renderer_, target.format, SDL_TEXTUREACCESS_TARGET,
                                          target.width, target.height));
@@ -67,7 +66,7 @@ bool StaticLayer::Redraw(size_t count, const Target& target,
     if (SDL_SetRenderTarget(renderer_, texture_.get()) != 0) {
         return false;
     }
-    lasting = paint(count);
+    paint(count);
     SDL_SetRenderTarget(renderer_, previousTarget);
     ++redraws_;
     return true;

@@ -11,21 +11,21 @@
 namespace engine {
 
 // The part of a frame that stands still, kept as a texture of the target's size and pixel format:
-// the longest run of draw items, from the first visible one on, that is the same as in the frame
-// before. Later frames copy it instead of drawing those items again for as long as every one of
-// them stays the same (picture, colour, transform, size, text) and the target keeps its size and
-// format; any change among them draws the layer anew. Items are told apart by digests of all
-// that decides how they look.
+// the longest run of draw items, from the first visible one on, that is the same as in the two
+// frames before (one frame's rest of a moving item is not worth a layer, and a turned picture has
+// its final look once it has stood still that long). Later frames copy it instead of drawing
+// those items again for as long as every one of them stays the same (picture, colour, transform,
+// size, text) and the target keeps its size and format; any change among them draws the layer
+// anew. Items are told apart by digests of all that decides how they look.
 class StaticLayer {
   public:
     explicit StaticLayer(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     // For a frame whose visible items have these digests: how many of the first of them the layer
     // holds, brought up to date — when it must be drawn anew, `paint(count)` draws the first
-    // `count` items onto it, clearing it first, and says whether they came out as they will stay;
-    // if not, the layer serves this frame only. 0 when there is no layer for this frame.
+    // `count` items onto it, clearing it first. 0 when there is no layer for this frame.
     size_t Prepare(const std::vector<uint64_t>& digests,
-                   const std::function<bool(size_t count)>& paint);
+                   const std::function<void(size_t count)>& paint);
     // Copies the prepared layer over the whole target, replacing what was there.
     void CopyToTarget();
 
@@ -45,15 +45,15 @@ class StaticLayer {
     Target CurrentTarget() const;
     // Whether the layer was made for this target and its items are the first of `digests`.
     bool Holds(const std::vector<uint64_t>& digests, const Target& target) const;
-    // Draws the layer anew; false when it cannot. `lasting` tells whether it may be kept.
-    bool Redraw(size_t count, const Target& target, const std::function<bool(size_t)>& paint,
-                bool& lasting);
+    bool Redraw(size_t count, const Target& target, const std::function<void(size_t)>& paint);
 
     SDL_Renderer* renderer_;
     TexturePtr texture_;
     Target made_;
-    std::vector<uint64_t> held_;      // digests of the items on the layer
-    std::vector<uint64_t> previous_;  // digests of the visible items of the frame before
+    std::vector<uint64_t> held_;  // digests of the items on the layer
+    // Digests of the visible items of the frame before and of the one before that.
+    std::vector<uint64_t> previous_;
+    std::vector<uint64_t> beforePrevious_;
     uint64_t redraws_ = 0;
 };
 
