@@ -59,8 +59,11 @@ void ForEachActivePart(GameObject& root, F&& visit) {
 }
 }  // namespace
 
-World& World::Instance() {
-    return *WorldSlot();
+World* World::current_ = nullptr;
+
+World& World::FirstInstance() {
+    current_ = WorldSlot().get();
+    return *current_;
 }
 
 void World::Reset() {
@@ -69,8 +72,10 @@ void World::Reset() {
     // which then joins the world being torn down.
     slot->TearDown();
     auto systems = std::move(slot->systems_);
+    current_ = nullptr;
     slot.reset();
     slot = std::make_unique<World>();
+    current_ = slot.get();
     slot->systems_ = std::move(systems);
     slot->RunSystems(&Phases::reset, "reset");
 }

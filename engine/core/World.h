@@ -21,7 +21,8 @@ class GameObject;
 // The running world: scenes, clocks, routines and the frame loop. One per process; tests reset it.
 class World {
   public:
-    static World& Instance();
+    // Asked everywhere, many times a frame: inline, with the lookup of the first call kept.
+    static World& Instance() { return current_ != nullptr ? *current_ : FirstInstance(); }
     // Destroys everything and starts a fresh world (clocks at zero, no scenes, systems kept).
     static void Reset();
 
@@ -106,6 +107,7 @@ class World {
                                   const char* what);
 
   private:
+    static World& FirstInstance();
     // Whether `holds` is true of an object of the loaded scenes (in hierarchy order, destroyed
     // ones skipped); it stops at the first.
     template <class Test>
@@ -147,6 +149,8 @@ class World {
     std::vector<bool> pendingFocus_;
     bool quitRequested_ = false;
     std::vector<std::pair<std::string, std::shared_ptr<const Phases>>> systems_;
+    // The world Instance answers with; set on first use and by Reset.
+    static World* current_;
     // Passes over the systems under way (a phase may run a frame's systems again, as in tests),
     // and the phases replaced meanwhile.
     int systemPasses_ = 0;
