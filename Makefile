@@ -66,7 +66,7 @@ web-tools:
 web: web-tools
 	@HOMEWARD_WEB_DEPS=$(WEB_DEPS) JOBS=$(JOBS) bash scripts/web-deps.sh
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
-	  -DHOMEWARD_TESTS=OFF -DHOMEWARD_BENCHMARKS=OFF \
+	  "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DHOMEWARD_TESTS=OFF -DHOMEWARD_BENCHMARKS=OFF \
 	  -DCMAKE_FIND_ROOT_PATH=$(WEB_DEPS)/prefix -DCMAKE_PREFIX_PATH=$(WEB_DEPS)/prefix
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 	mkdir -p $(WEB_PAGE)

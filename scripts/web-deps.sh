@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser build links (SDL2, SDL2_ttf with FreeType, SDL2_image,
 # SDL2_mixer, pugixml, nlohmann-json, FriBidi) with Emscripten from Debian's source packages,
-# and a stand-in for libunibreak (see build_linebreak), into a prefix outside the repository
-# that later runs reuse. Safe to run again: a library already built at its version is skipped.
+# and the browser's line breaking in place of libunibreak (engine/backends/web/linebreak), into
+# a prefix outside the repository that later runs reuse. Safe to run again: when this script and
+# the source versions are the ones last built, it does nothing.
+#
+# Each library's sources are compiled directly, with the configuration its sources ship for
+# Emscripten (as Emscripten's own ports build them), and only the parts the game uses: SVG
+# loading and PNG saving, WAV and Ogg Vorbis sound, TrueType fonts. A configure step would ask
+# the compiler hundreds of questions one at a time (minutes on a small machine); instead every
+# source of every library is compiled in one parallel pass.
 #
 #   HOMEWARD_WEB_DEPS  where sources and the prefix live (default ~/.cache/homeward/web-deps)
 #   JOBS               parallel build jobs (default: the number of processors)
@@ -12,129 +19,164 @@ deps="${HOMEWARD_WEB_DEPS:-$HOME/.cache/homeward/web-deps}"
 jobs="${JOBS:-$(nproc)}"
 prefix="$deps/prefix"
 sources="$deps/src"
-mkdir -p "$prefix" "$sources"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+linebreak="$here/../engine/backends/web/linebreak"
+packages=(libsdl2 freetype libsdl2-ttf libsdl2-image libsdl2-mixer pugixml nlohmann-json3 fribidi)
 # Emscripten's JavaScript optimiser needs acorn: Debian's node-acorn lives here.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
-# Unpacks Debian source package $1 (its upstream tarball) and prints the folder it made.
+# Unpacks Debian source package $1 (its upstream tarball), once.
 unpack() {
     local package="$1"
     local folder="$sources/$package"
     if [ ! -f "$folder/.unpacked" ]; then
         rm -rf "$folder" && mkdir -p "$folder"
-        (cd "$folder" && apt-get source --download-only -qq "$package" >/dev/null 2>&1)
+        (cd "$folder" && apt-get source --download-only -qq "$package" >/dev/null 2>&1) ||
+            { echo "web-deps: could not fetch the source of $package" >&2; return 1; }
         local tarball
         tarball=$(ls "$folder"/*.orig.tar.* | grep -v -- '-ft2' | head -n 1)
         tar -xf "$tarball" -C "$folder"
         touch "$folder/.unpacked"
     fi
-    find "$folder" -mindepth 1 -maxdepth 1 -type d | head -n 1
 }
 
-# Builds one CMake project from source package $1 with the given options, once per version.
-# A pkg-config file for a library whose static CMake build installs none.
-write_pkg_config() {
-    local package="$1" name="$2" requires="$3"
-    local version
-    version=$(basename "$(unpack "$package")")
-    printf 'prefix=%s\nName: %s\nDescription: %s\nVersion: %s\nRequires: %s\nLibs: -L${prefix}/lib -l%s\nCflags: -I${prefix}/include/SDL2\n' \
-        "$prefix" "$name" "$name" "${version##*-}" "$requires" "$name" >"$prefix/lib/pkgconfig/$name.pc"
+# The folder the source package $1 unpacked to (its name carries the version).
+source_of() {
+    find "$sources/$1" -mindepth 1 -maxdepth 1 -type d | head -n 1
 }
 
-build_cmake() {
-    local package="$1"
-    shift
-    local source
-    source=$(unpack "$package")
-    local stamp="$prefix/.built-$(basename "$source")"
-    if [ -f "$stamp" ]; then
-        return
-    fi
-    echo "web-deps: building $(basename "$source")"
-    local build="$sources/build-$package"
-    rm -rf "$build"
-    emcmake cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-        -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$build.log" 2>&1 ||
-        { tail -n 30 "$build.log"; exit 1; }
-    cmake --build "$build" -j "$jobs" >>"$build.log" 2>&1 || { tail -n 30 "$build.log"; exit 1; }
-    cmake --install "$build" >>"$build.log" 2>&1
-    rm -rf "$build"
-    touch "$stamp"
-}
+mkdir -p "$prefix" "$sources"
+pids=()
+for package in "${packages[@]}"; do
+    unpack "$package" &
+    pids+=($!)
+done
+for pid in "${pids[@]}"; do
+    wait "$pid"
+done
 
-# FriBidi ships its tables generated, so its library sources compile on their own.
-build_fribidi() {
-    local source
-    source=$(unpack fribidi)
-    local stamp="$prefix/.built-$(basename "$source")"
-    if [ -f "$stamp" ]; then
-        return
-    fi
-    echo "web-deps: building $(basename "$source")"
-    local build="$sources/build-fribidi"
-    rm -rf "$build" && mkdir -p "$build" "$prefix/include/fribidi" "$prefix/lib/pkgconfig"
-    local version
-    version=$(basename "$source" | sed 's/fribidi-//')
-    sed -e "s/@FRIBIDI_VERSION@/$version/" -e 's/@FRIBIDI_MAJOR_VERSION@/1/' \
-        -e 's/@FRIBIDI_MINOR_VERSION@/0/' -e "s/@FRIBIDI_MICRO_VERSION@/${version##*.}/" \
-        -e 's/@FRIBIDI_INTERFACE_VERSION@/4/' -e 's/@SIZEOF_INT@/4/' -e 's/@PACKAGE@/fribidi/' \
-        -e 's/@PACKAGE_NAME@/GNU FriBidi/' -e 's/@[A-Z_]*@//g' \
-        "$source/lib/fribidi-config.h.in" >"$build/fribidi-config.h"
-    for have in STDLIB_H STRING_H STRINGS_H STDINT_H INTTYPES_H MEMSET MEMMOVE STRDUP STRINGIZE; do
-        echo "#define HAVE_$have 1"
-    done >"$build/config.h"
-    printf '#define STDC_HEADERS 1\n#define SIZEOF_INT 4\n' >>"$build/config.h"
-    local objects=()
-    for file in "$source"/lib/*.c; do
-        local object="$build/$(basename "$file" .c).o"
-        emcc -O2 -w -DHAVE_CONFIG_H -DFRIBIDI_BUILD -I"$build" -I"$source/lib" -c "$file" -o "$object"
-        objects+=("$object")
+sdl=$(source_of libsdl2)
+freetype=$(source_of freetype)
+ttf=$(source_of libsdl2-ttf)
+image=$(source_of libsdl2-image)
+mixer=$(source_of libsdl2-mixer)
+pugixml=$(source_of pugixml)
+json=$(source_of nlohmann-json3)
+fribidi=$(source_of fribidi)
+
+stamp="$prefix/.built-$( (cat "${BASH_SOURCE[0]}" "$linebreak"/*; for package in "${packages[@]}"; do
+    basename "$(source_of "$package")"; done) | md5sum | cut -c1-12)"
+if [ -f "$stamp" ]; then
+    exit 0
+fi
+echo "web-deps: building $(for p in "${packages[@]}"; do basename "$(source_of "$p")"; done | tr '\n' ' ')"
+rm -rf "$prefix" && mkdir -p "$prefix/include/SDL2" "$prefix/lib/pkgconfig"
+build="$sources/build"
+rm -rf "$build" && mkdir -p "$build"
+
+# The headers first: the libraries compile against each other's.
+cp "$sdl"/include/*.h "$ttf/SDL_ttf.h" "$image/SDL_image.h" "$mixer/include/SDL_mixer.h" \
+    "$prefix/include/SDL2/"
+mkdir -p "$prefix/include/freetype2" && cp -r "$freetype/include/." "$prefix/include/freetype2/"
+cp "$pugixml"/src/*.hpp "$prefix/include/"
+cp "$linebreak/linebreak.h" "$prefix/include/"
+
+# FriBidi ships its tables generated; only its two configuration headers are written here.
+mkdir -p "$build/fribidi" "$prefix/include/fribidi"
+fribidi_version=$(basename "$fribidi" | sed 's/fribidi-//')
+sed -e "s/@FRIBIDI_VERSION@/$fribidi_version/" -e 's/@FRIBIDI_MAJOR_VERSION@/1/' \
+    -e 's/@FRIBIDI_MINOR_VERSION@/0/' -e "s/@FRIBIDI_MICRO_VERSION@/${fribidi_version##*.}/" \
+    -e 's/@FRIBIDI_INTERFACE_VERSION@/4/' -e 's/@SIZEOF_INT@/4/' -e 's/@PACKAGE@/fribidi/' \
+    -e 's/@PACKAGE_NAME@/GNU FriBidi/' -e 's/@[A-Z_]*@//g' \
+    "$fribidi/lib/fribidi-config.h.in" >"$build/fribidi/fribidi-config.h"
+for have in STDLIB_H STRING_H STRINGS_H STDINT_H INTTYPES_H MEMSET MEMMOVE STRDUP STRINGIZE; do
+    echo "#define HAVE_$have 1"
+done >"$build/fribidi/config.h"
+printf '#define STDC_HEADERS 1\n#define SIZEOF_INT 4\n' >>"$build/fribidi/config.h"
+cp "$fribidi"/lib/fribidi*.h "$build/fribidi/fribidi-config.h" "$prefix/include/fribidi/"
+
+# The compile list: one line per source, "library<TAB>flags<TAB>source".
+list="$build/sources.txt"
+: >"$list"
+add() {
+    local library="$1" flags="$2"
+    shift 2
+    local file
+    for file in "$@"; do
+        [ -f "$file" ] && printf '%s\t%s\t%s\n' "$library" "$flags" "$file" >>"$list"
     done
-    emar rcs "$prefix/lib/libfribidi.a" "${objects[@]}"
-    cp "$source"/lib/fribidi*.h "$build/fribidi-config.h" "$prefix/include/fribidi/"
-    printf 'prefix=%s\nName: fribidi\nDescription: FriBidi\nVersion: %s\nLibs: -L${prefix}/lib -lfribidi\nCflags: -I${prefix}/include/fribidi\n' \
-        "$prefix" "$version" >"$prefix/lib/pkgconfig/fribidi.pc"
-    rm -rf "$build"
-    touch "$stamp"
 }
+sdl_src="$sdl/src"
+sdl_dirs=(. atomic audio audio/disk audio/dummy audio/emscripten cpuinfo dynapi events file
+    filesystem/emscripten haptic haptic/dummy hidapi joystick joystick/emscripten libm
+    loadso/dlopen locale locale/emscripten misc misc/emscripten power power/emscripten render
+    render/opengles2 render/software sensor sensor/dummy stdlib thread thread/generic timer
+    timer/unix video video/emscripten video/yuv2rgb)
+for dir in "${sdl_dirs[@]}"; do
+    add SDL2 "-I$prefix/include/SDL2" "$sdl_src/$dir"/*.c
+done
+# FreeType with the TrueType driver, its hinters and rasterisers (and gzip for compressed font
+# tables): the game's fonts are TrueType.
+mkdir -p "$build/freetype"
+printf 'FT_USE_MODULE( %s )\n' "FT_Module_Class, autofit_module_class" \
+    "FT_Driver_ClassRec, tt_driver_class" "FT_Module_Class, psnames_module_class" \
+    "FT_Module_Class, sfnt_module_class" "FT_Renderer_Class, ft_smooth_renderer_class" \
+    "FT_Renderer_Class, ft_raster1_renderer_class" >"$build/freetype/modules.h"
+add freetype "-DFT2_BUILD_LIBRARY -DFT_CONFIG_MODULES_H=<modules.h> -I$build/freetype -I$freetype/include" \
+    "$freetype"/src/base/{ftsystem,ftbase,ftbbox,ftbitmap,ftdebug,ftfstype,ftgasp,ftglyph}.c \
+    "$freetype"/src/base/{ftinit,ftmm,ftstroke,ftsynth}.c \
+    "$freetype"/src/{autofit/autofit,psnames/psnames,raster/raster,sfnt/sfnt,smooth/smooth}.c \
+    "$freetype"/src/{truetype/truetype,gzip/ftgzip}.c
+add SDL2_ttf "-I$prefix/include/SDL2 -I$prefix/include/freetype2" "$ttf/SDL_ttf.c"
+add SDL2_image "-I$prefix/include/SDL2 -DLOAD_SVG -DLOAD_PNG -DUSE_STBIMAGE -DSDL_IMAGE_SAVE_PNG=1" \
+    "$image"/IMG*.c
+add SDL2_mixer "-I$prefix/include/SDL2 -I$mixer/src -I$mixer/src/codecs -DMUSIC_WAV -DMUSIC_OGG -DOGG_USE_STB" \
+    "$mixer"/src/*.c "$mixer"/src/codecs/*.c
+add pugixml "" "$pugixml/src/pugixml.cpp"
+add fribidi "-DHAVE_CONFIG_H -DFRIBIDI_BUILD -I$build/fribidi -I$fribidi/lib" "$fribidi"/lib/*.c
+add unibreak "" "$linebreak/linebreak.c"
 
-# Debian's archive serves no source of libunibreak (its tarball answers 404), so the browser
-# build links a stand-in with the same interface and the break rules our texts need.
-build_linebreak() {
-    local here
-    here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/web-linebreak"
-    local stamp="$prefix/.built-linebreak-$(cat "$here"/linebreak.[ch] | md5sum | cut -c1-12)"
-    if [ -f "$stamp" ]; then
-        return
-    fi
-    echo "web-deps: building the line break stand-in"
-    mkdir -p "$prefix/include" "$prefix/lib/pkgconfig"
-    emcc -O2 -Wall -Werror -c "$here/linebreak.c" -o "$sources/linebreak.o"
-    emar rcs "$prefix/lib/libunibreak.a" "$sources/linebreak.o"
-    cp "$here/linebreak.h" "$prefix/include/"
-    printf 'prefix=%s\nName: libunibreak\nDescription: line breaking (stand-in)\nVersion: 1.1\nLibs: -L${prefix}/lib -lunibreak\nCflags: -I${prefix}/include\n' \
-        "$prefix" >"$prefix/lib/pkgconfig/libunibreak.pc"
-    rm -f "$prefix"/.built-linebreak-*
-    touch "$stamp"
+# One object per line of the list, at most $jobs compilers at a time.
+compile_one() {
+    local library="$1" flags="$2" file="$3"
+    local object
+    object="$build/$library/$(echo "$file" | md5sum | cut -c1-8)-$(basename "${file%.*}").o"
+    mkdir -p "$build/$library"
+    # shellcheck disable=SC2086
+    emcc -O2 -w -DNDEBUG $flags -c "$file" -o "$object" || { echo "web-deps: $file failed" >&2; exit 255; }
 }
+export -f compile_one
+export build
+# nlohmann-json is headers only; its CMake package file is what the game's build looks for.
+emcmake cmake -S "$json" -B "$build/json" -DCMAKE_INSTALL_PREFIX="$prefix" -DJSON_BuildTests=OFF \
+    -DJSON_Install=ON >"$build/json.log" 2>&1 &
+json_configure=$!
+tr '\n' '\0' <"$list" | xargs -0 -P "$jobs" -I{} bash -c 'IFS=$'"'"'\t'"'"' read -r l f s <<<"$1"; compile_one "$l" "$f" "$s"' _ {}
 
-build_cmake libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
-build_cmake freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-build_cmake libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-build_cmake libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
-    -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_PNG=ON \
-    -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
-    -DSDL2IMAGE_WEBP=OFF
-build_cmake libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-    -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF \
-    -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_CMD=OFF
-write_pkg_config libsdl2-ttf SDL2_ttf "sdl2 freetype2"
-write_pkg_config libsdl2-image SDL2_image sdl2
-write_pkg_config libsdl2-mixer SDL2_mixer sdl2
-build_cmake pugixml -DPUGIXML_BUILD_TESTS=OFF
-build_cmake nlohmann-json3 -DJSON_BuildTests=OFF -DJSON_Install=ON
-build_fribidi
-build_linebreak
+for library in SDL2 freetype SDL2_ttf SDL2_image SDL2_mixer pugixml fribidi unibreak; do
+    emar rcs "$prefix/lib/lib$library.a" "$build/$library"/*.o
+done
+
+version() {
+    basename "$1" | sed 's/.*-//'
+}
+pc() {
+    local name="$1" version="$2" requires="$3" libs="$4" cflags="$5"
+    printf 'prefix=%s\nName: %s\nDescription: %s (built for the browser)\nVersion: %s\nRequires: %s\nLibs: -L${prefix}/lib %s\nCflags: %s\n' \
+        "$prefix" "$name" "$name" "$version" "$requires" "$libs" "$cflags" >"$prefix/lib/pkgconfig/$name.pc"
+}
+pc sdl2 "$(version "$sdl")" "" "-lSDL2" '-I${prefix}/include -I${prefix}/include/SDL2'
+pc freetype2 "$(version "$freetype")" "" "-lfreetype" '-I${prefix}/include/freetype2'
+pc SDL2_ttf "$(version "$ttf")" "sdl2 freetype2" "-lSDL2_ttf" '-I${prefix}/include/SDL2'
+pc SDL2_image "$(version "$image")" "sdl2" "-lSDL2_image" '-I${prefix}/include/SDL2'
+pc SDL2_mixer "$(version "$mixer")" "sdl2" "-lSDL2_mixer" '-I${prefix}/include/SDL2'
+pc pugixml "$(version "$pugixml")" "" "-lpugixml" '-I${prefix}/include'
+pc fribidi "$fribidi_version" "" "-lfribidi" '-I${prefix}/include/fribidi'
+pc libunibreak 1.1 "" "-lunibreak" '-I${prefix}/include'
+
+wait "$json_configure" && cmake --install "$build/json" >>"$build/json.log" 2>&1 ||
+    { tail -n 30 "$build/json.log"; exit 1; }
+
+rm -rf "$build"
+touch "$stamp"
 echo "web-deps: all libraries are in $prefix"
