@@ -19,15 +19,23 @@ float Tolerance(float maxWidth) {
     return 2.0f + 0.01f * maxWidth;
 }
 
+bool IsRegionalIndicator(char32_t c) {
+    return c >= 0x1F1E6 && c <= 0x1F1FF;
+}
+
 // breaksAfter[i]: a line may end after code point i of the paragraph (the last one always).
 std::vector<char> BreakOpportunities(std::u32string_view paragraph) {
     static std::once_flag tables;
     std::call_once(tables, init_linebreak);
-    std::vector<char> breaks(paragraph.size());
-    if (!paragraph.empty()) {
+    // The libunibreak of Debian 12 aborts on a regional indicator (half of a flag): it is handed
+    // a letter in its place, which keeps flags whole, like a word.
+    std::u32string text(paragraph);
+    std::replace_if(text.begin(), text.end(), IsRegionalIndicator, U'A');
+    std::vector<char> breaks(text.size());
+    if (!text.empty()) {
         static_assert(sizeof(utf32_t) == sizeof(char32_t));
-        set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(paragraph.data()), paragraph.size(),
-                             nullptr, breaks.data());
+        set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr,
+                             breaks.data());
     }
     for (char& kind : breaks) {
         kind = kind == LINEBREAK_ALLOWBREAK || kind == LINEBREAK_MUSTBREAK;
