@@ -12,11 +12,13 @@
 #include "engine/canvas/ScreenMapping.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/board/TokenController.h"
 #include "game/core/Player.h"
 #include "game/core/SinglePlayerOfflineController.h"
 #include "game/localisation/LanguageSelectionButton.h"
+#include "game/localisation/Localisation.h"
 #include "game/presentation/PanelLayout.h"
 #include "game/presentation/PlayerHUD.h"
 
@@ -71,8 +73,9 @@ nlohmann::json HumanTap(const engine::ScreenMapping& mapping) {
 }  // namespace
 
 // `names`: object names, one a line. Answers {"scene", "points": {name: [x, y] or null},
-// "languages": {shown name: [x, y]}, "humanTap": [x, y] or null}, in page pixels of a page of
-// the given size.
+// "languages": {shown name: [x, y]}, "humanTap": [x, y] or null, "language": the language the
+// texts are in, "time": the world's scaled time, "frames": its frames}, in page pixels of a
+// page of the given size.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* homeward_probe(const char* names, float pageWidth,
                                                            float pageHeight) {
     static std::string answer;
@@ -87,7 +90,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* homeward_probe(const char* names, fl
     nlohmann::json state = {{"scene", scene != nullptr ? scene->name() : ""},
                             {"points", points},
                             {"languages", LanguageButtons(mapping)},
-                            {"humanTap", HumanTap(mapping)}};
+                            {"humanTap", HumanTap(mapping)},
+                            {"language", game::ToString(game::Localisation::CurrentLanguage)},
+                            {"time", engine::Time::time()},
+                            {"frames", engine::Time::frameCount()}};
     answer = state.dump();
     return answer.c_str();
 }

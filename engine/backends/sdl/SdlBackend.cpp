@@ -65,9 +65,10 @@ void SdlBackend::PlayFrame(double now) {
 
 void SdlBackend::ApplyScreenSleepSetting() {
     bool wanted = Platform::IsScreenSleepEnabled();
-    if (wanted == (SDL_IsScreenSaverEnabled() == SDL_TRUE)) {
+    if (appliedScreenSleep_ == wanted) {
         return;
     }
+    appliedScreenSleep_ = wanted;
     if (wanted) {
         SDL_EnableScreenSaver();
     } else {

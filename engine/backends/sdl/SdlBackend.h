@@ -62,7 +62,8 @@ class SdlBackend {
     // One frame on the real clock at `now` seconds.
     void PlayFrame(double now);
     void Present();
-    // The game may keep the screen awake; the window follows its wish.
+    // The game may keep the screen awake; the window (and the browser's page) follows its wish
+    // from the first frame on, whatever SDL's own default was.
     void ApplyScreenSleepSetting();
 
     SdlWindow window_;
@@ -70,6 +71,7 @@ class SdlBackend {
     DrawListPainter painter_;
     double fakeNow_ = 0.0;
     std::optional<uint64_t> presentedSignature_;
+    std::optional<bool> appliedScreenSleep_;
     uint64_t presentedFrames_ = 0;
 };
 
