@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 
-#include <compare>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/backends/sdl/RecentlyUsedCache.h"
@@ -50,7 +50,10 @@ class PictureCache {
         std::string name;
         bool stepped = false;  // `size` is a size step, or else the exact width
         int size = 0;
-        auto operator<=>(const Key&) const = default;
+        // Spelled out: the browser build's standard library cannot compare strings three ways.
+        bool operator<(const Key& other) const {
+            return std::tie(name, stepped, size) < std::tie(other.name, other.stepped, other.size);
+        }
     };
 
     // The key for drawing `pixelSize` large, and the width to rasterise at; none when the picture
