@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "OffscreenFixture.h"
 
 using engine::Color;
@@ -99,6 +101,29 @@ TEST_F(TurnedAndCoveredDrawingTest, ATurnedPictureIsDrawnSmoothlyOnceItHasStoodS
     const double discPixels = 3.14159 * 200 * 200;
     EXPECT_EQ(ShareOfDifferentPixels(*settled, shot(), discPixels), 0.0) << "as smooth as a shot";
     EXPECT_GT(ShareOfDifferentPixels(*rough, shot(), discPixels), 0.001) << "sampled nearest";
+}
+
+// A window does not draw a frame that has not changed, unless a turned picture on it is still
+// to be redone smoothly.
+TEST_F(TurnedAndCoveredDrawingTest, AWindowDrawsAnUnchangedFrameAgainOnlyUntilItHasSettled) {
+    // SDL's dummy driver is a window that is shown (and drawn in software), not an offscreen one.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    OpenWindow(kWidth, kHeight);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ASSERT_FALSE(backend().window().offscreen());
+    Picture("Ground", kCanvasCentre, {1080, 1920}, "", Color{0.3f, 0.3f, 0.3f, 1});
+    auto* disc = Picture("Disc", kCanvasCentre, {800, 800}, "quarters");
+    for (float degrees : {10.0f, 20.0f}) {
+        disc->transform().localRotation = degrees;
+        backend().Frame();
+    }
+    uint64_t moving = backend().presentedFrames();
+    EXPECT_GE(moving, 2u);
+    for (int frame = 0; frame < 5; ++frame) {
+        backend().Frame();
+    }
+    EXPECT_EQ(backend().presentedFrames() - moving, 2u)
+        << "still once, still sampled nearest; then smooth; then nothing new to draw";
 }
 
 // What a full-canvas opaque picture covers need not be drawn; anything else must still show.
