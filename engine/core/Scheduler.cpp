@@ -166,10 +166,7 @@ bool Scheduler::IsDue(const Entry& entry) const {
     return false;
 }
 
-void Scheduler::ResumeFixedStepWaiters() {
-    if (fixedStepWaiters_ == 0) {
-        return;
-    }
+void Scheduler::ResumeWaitersOfTheStep() {
     std::vector<uint64_t>& waiting = fixedWaiters_;
     waiting.clear();
     for (const auto& entry : routines_) {
@@ -186,33 +183,38 @@ void Scheduler::ResumeFixedStepWaiters() {
 }
 
 void Scheduler::ResumeDue() {
-    std::vector<uint64_t>& ids = dueCandidates_;
-    ids.clear();
-    for (const auto& entry : routines_) {
-        ids.push_back(entry->id);
-    }
-    for (uint64_t id : ids) {
-        Entry* found = Find(id);
-        if (found == nullptr) {
-            continue;
-        }
-        Entry& entry = *found;
+    // The routines there were when the pass began, in starting order; those started during it
+    // wait for the next. Running one may finish or start others, so after each the walk finds
+    // its place again by id.
+    uint64_t last = routines_.empty() ? 0 : routines_.back()->id;
+    for (size_t at = 0; at < routines_.size() && routines_[at]->id <= last;) {
+        Entry& entry = *routines_[at];
+        uint64_t id = entry.id;
         if (!entry.owner) {
             Finish(id);
-            continue;
-        }
-        bool due = false;
-        try {
-            due = IsDue(entry);
-        } catch (const std::exception& error) {
-            LogError(std::string("Exception in a routine's wait condition: ") + error.what(),
-                     entry.owner.get());
-        }
-        if (due) {
+        } else if (DueGuarded(entry)) {
             Resume(entry);
         }
+        at = at < routines_.size() && routines_[at]->id == id ? at + 1 : PositionAfter(id);
     }
     RunDueCalls();
+}
+
+bool Scheduler::DueGuarded(const Entry& entry) const {
+    try {
+        return IsDue(entry);
+    } catch (const std::exception& error) {
+        LogError(std::string("Exception in a routine's wait condition: ") + error.what(),
+                 entry.owner.get());
+    }
+    return false;
+}
+
+size_t Scheduler::PositionAfter(uint64_t id) const {
+    return static_cast<size_t>(
+        std::upper_bound(routines_.begin(), routines_.end(), id,
+                         [](uint64_t wanted, const auto& entry) { return wanted < entry->id; }) -
+        routines_.begin());
 }
 
 void Scheduler::Invoke(Component& owner, std::function<void()> call, double seconds,
@@ -295,10 +297,7 @@ void Scheduler::RunDueCalls() {
     earliestScaledCall_ = EarliestDue(false);
 }
 
-void Scheduler::RunDueFixedStepCalls() {
-    if (fixedStepCalls_ == 0 || static_cast<double>(time_.fixedStep) < earliestFixedStepCall_) {
-        return;
-    }
+void Scheduler::FireDueFixedStepCalls() {
     FireDueCalls([this](const DelayedCall& delayed) {
         return delayed.onFixedSteps && static_cast<double>(time_.fixedStep) >= delayed.dueAt;
     });

@@ -8,11 +8,11 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
 class Component;
-class Time;
 
 struct Wait {
     enum class Kind { Frames, Scaled, Real, Fixed, Condition };
@@ -59,8 +59,18 @@ class Scheduler {
     bool IsInvoking(const Component* owner, const std::string& name) const;
 
     // Called by the frame loop.
-    void RunDueFixedStepCalls();
-    void ResumeFixedStepWaiters();
+    // These two run every fixed step, so they return at once, inline, when nothing can be due.
+    void RunDueFixedStepCalls() {
+        if (fixedStepCalls_ != 0 &&
+            static_cast<double>(time_.fixedStep) >= earliestFixedStepCall_) {
+            FireDueFixedStepCalls();
+        }
+    }
+    void ResumeFixedStepWaiters() {
+        if (fixedStepWaiters_ != 0) {
+            ResumeWaitersOfTheStep();
+        }
+    }
     void ResumeDue();
     void Suspend(coro::coroutine_handle<> leaf, Wait wait);
 
@@ -95,6 +105,12 @@ class Scheduler {
     Routines::const_iterator Locate(uint64_t id) const;
     Entry* Find(uint64_t id) const;
     bool IsDue(const Entry& entry) const;
+    // IsDue, logging an exception from a wait's condition as an error (and then not due).
+    bool DueGuarded(const Entry& entry) const;
+    // The index of the first routine started after the one with `id`.
+    size_t PositionAfter(uint64_t id) const;
+    void FireDueFixedStepCalls();
+    void ResumeWaitersOfTheStep();
     void Resume(Entry& entry);
     void Finish(uint64_t id);
     void RunDueCalls();
@@ -120,9 +136,8 @@ class Scheduler {
     std::vector<std::shared_ptr<DelayedCall>> firing_;
     std::vector<std::shared_ptr<DelayedCall>> dueCalls_;
     std::vector<Entry*> resuming_;
-    // Kept between frames to spare allocations; neither pass runs inside the other.
+    // Kept between fixed steps to spare allocations.
     std::vector<uint64_t> fixedWaiters_;
-    std::vector<uint64_t> dueCandidates_;
 };
 
 }  // namespace engine

@@ -219,6 +219,35 @@ TEST_F(TimeAndRoutinesTest, ACallScheduledLaterButDueSoonerRunsFirst) {
               (std::vector<std::string>{"quick step", "quick", "chained", "slow step", "slow"}));
 }
 
+// A routine that ends, stops a later one and starts another while the routines of a frame run:
+// the others of the frame still run in starting order, the stopped one does not, and the new
+// one waits for the next frame.
+TEST_F(TimeAndRoutinesTest, ARoutineThatEndsStopsAndStartsOthersLeavesTheFrameInOrder) {
+    std::vector<std::string> heard;
+    engine::CoroutineHandle third;
+    auto waiter = [&](std::string name) -> engine::Routine {
+        for (;;) {
+            co_await engine::NextFrame{};
+            heard.push_back(name);
+        }
+    };
+    auto first = [&]() -> engine::Routine {
+        co_await engine::NextFrame{};
+        heard.push_back("first");
+        host->StopCoroutine(third);
+        host->StartCoroutine(waiter("late"));
+    };
+    host->StartCoroutine(first());
+    host->StartCoroutine(waiter("second"));
+    third = host->StartCoroutine(waiter("third"));
+    host->StartCoroutine(waiter("fourth"));
+    Frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "fourth"}));
+    Frame();
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"first", "second", "fourth", "second", "fourth", "late"}));
+}
+
 TEST_F(TimeAndRoutinesTest, StoppingARoutineFromInsideItselfIsSafe) {
     int steps = 0;
     engine::CoroutineHandle handle;
