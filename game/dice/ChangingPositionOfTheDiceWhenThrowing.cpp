@@ -1,5 +1,7 @@
 #include "game/dice/ChangingPositionOfTheDiceWhenThrowing.h"
 
+#include <algorithm>
+
 #include "engine/canvas/Image.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -41,9 +43,14 @@ engine::Vec2 ChangingPositionOfTheDiceWhenThrowing::GenerateFinishPosition() con
                            this);
         return transform().position();
     }
+    // A panel mirrored for right-to-left reading has its "right" corner on the left: the range
+    // runs between the corners whichever way round they stand, so every throw draws the same
+    // numbers and one seed plays one match in every language.
     engine::Vec2 leftBottom = LeftBottomCorner->transform().position();
-    float x = engine::Random::Range(leftBottom.x, RightBottomCorner->transform().position().x);
-    float y = engine::Random::Range(leftBottom.y, LeftTopCorner->transform().position().y);
+    auto [left, right] = std::minmax({leftBottom.x, RightBottomCorner->transform().position().x});
+    auto [bottom, top] = std::minmax({leftBottom.y, LeftTopCorner->transform().position().y});
+    float x = engine::Random::Range(left, right);
+    float y = engine::Random::Range(bottom, top);
     return {x, y};
 }
 
