@@ -77,6 +77,7 @@ void World::Reset() {
     slot = std::make_unique<World>();
     current_ = slot.get();
     slot->systems_ = std::move(systems);
+    slot->ListFramePhases();
     slot->RunSystems(&Phases::reset, "reset");
 }
 
@@ -97,10 +98,12 @@ void World::AddSystem(const std::string& name, Phases phases) {
                 retiredSystems_.push_back(std::move(existingPhases));
             }
             existingPhases = std::move(shared);
+            ListFramePhases();
             return;
         }
     }
     systems_.emplace_back(name, std::move(shared));
+    ListFramePhases();
 }
 
 void World::ReportHookFailure(const Component& component, const char* hookName, const char* what) {
@@ -136,24 +139,61 @@ void World::RunFrame(double now) {
         time_.inFixedStep = false;
     }
     DeliverFocusChanges();
-    RunSystems(&Phases::input, "input");
+    RunFramePhase(framePhases_[0], "input");
     RunPhase<&Component::Update>(updates_, "Update");
     scheduler_.ResumeDue();
-    RunSystems(&Phases::tweens, "tweens");
+    RunFramePhase(framePhases_[1], "tweens");
     RunPhase<&Component::LateUpdate>(lateUpdates_, "LateUpdate");
     ProcessDestroys();
-    RunSystems(&Phases::endOfFrame, "end-of-frame");
+    RunFramePhase(framePhases_[2], "end-of-frame");
+}
+
+void World::ListFramePhases() {
+    ++systemsChanged_;
+    for (FramePhase& framePhase : framePhases_) {
+        framePhase.runs.clear();
+        for (size_t i = 0; i < systems_.size(); ++i) {
+            if (const auto& run = (*systems_[i].second).*framePhase.phase) {
+                framePhase.runs.emplace_back(i, &run);
+            }
+        }
+    }
+}
+
+void World::RunFramePhase(const FramePhase& framePhase, const char* phaseName) {
+    ++systemPasses_;
+    uint64_t listed = systemsChanged_;
+    for (size_t k = 0; k < framePhase.runs.size(); ++k) {
+        auto [index, run] = framePhase.runs[k];
+        GuardSystem([this, index] { return systems_[index].first; }, phaseName, *run);
+        if (systemsChanged_ != listed) {
+            // The phase added or replaced a system: the pass goes on over the systems as they
+            // are now, as RunSystems does.
+            RunSystemsFrom(index + 1, framePhase.phase, phaseName);
+            break;
+        }
+    }
+    EndSystemPass();
 }
 
 void World::RunSystems(std::function<void()> Phases::*phase, const char* phaseName) {
+    ++systemPasses_;
+    RunSystemsFrom(0, phase, phaseName);
+    EndSystemPass();
+}
+
+void World::RunSystemsFrom(size_t first, std::function<void()> Phases::*phase,
+                           const char* phaseName) {
     // By index: a phase may add systems, which can move the list. One that replaces a system
     // leaves the replaced phases to the retired list until the pass is over.
-    ++systemPasses_;
-    for (size_t i = 0; i < systems_.size(); ++i) {
+    for (size_t i = first; i < systems_.size(); ++i) {
         if (const auto& run = (*systems_[i].second).*phase) {
             GuardSystem([&] { return systems_[i].first; }, phaseName, run);
         }
     }
+}
+
+void World::EndSystemPass() {
     if (--systemPasses_ == 0) {
         retiredSystems_.clear();
     }

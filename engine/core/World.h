@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -117,7 +118,17 @@ class World {
     void GoDormant(Component& component);
     void RunPendingStarts();
     void RunFrame(double now);
+    // One of the phases every frame runs, with the systems that have work in it listed (by
+    // index into systems_, with that work) whenever the systems change.
+    struct FramePhase {
+        std::function<void()> Phases::*phase;
+        std::vector<std::pair<size_t, const std::function<void()>*>> runs;
+    };
+    void ListFramePhases();
+    void RunFramePhase(const FramePhase& framePhase, const char* phaseName);
     void RunSystems(std::function<void()> Phases::*phase, const char* phaseName);
+    void RunSystemsFrom(size_t first, std::function<void()> Phases::*phase, const char* phaseName);
+    void EndSystemPass();
     // The hook is a template argument, so that each call is a plain virtual call.
     template <void (Component::*Hook)()>
     void RunPhase(std::vector<Component*>& list, const char* hookName);
@@ -155,6 +166,10 @@ class World {
     // and the phases replaced meanwhile.
     int systemPasses_ = 0;
     std::vector<std::shared_ptr<const Phases>> retiredSystems_;
+    std::array<FramePhase, 3> framePhases_{
+        {{&Phases::input, {}}, {&Phases::tweens, {}}, {&Phases::endOfFrame, {}}}};
+    // Counts the changes of the systems, so that a pass notices one made while it runs.
+    uint64_t systemsChanged_ = 0;
 };
 
 template <class Test>

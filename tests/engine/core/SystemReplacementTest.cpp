@@ -41,4 +41,34 @@ TEST_F(SystemReplacementTest, ASystemReplacedWhileItRunsFinishesAndItsSuccessorR
     }
 }
 
+// A phase that adds a system and replaces one further down the list: in the same pass the added
+// system and the replacement run in their places; the next frame runs the systems as they are.
+TEST_F(SystemReplacementTest, SystemsAddedOrReplacedFurtherOnRunInTheSamePass) {
+    std::vector<std::string> heard;
+    engine::World& world = engine::World::Instance();
+    auto named = [&heard](std::string name) {
+        engine::World::Phases phases;
+        phases.tweens = [&heard, name] { heard.push_back(name); };
+        return phases;
+    };
+    engine::World::Phases changing;
+    changing.tweens = [&] {
+        heard.push_back("changing");
+        if (heard.size() == 1) {
+            engine::World::Instance().AddSystem("added", named("added"));
+            engine::World::Instance().AddSystem("later", named("later, replaced"));
+        }
+    };
+    world.AddSystem("replacing", std::move(changing));
+    world.AddSystem("later", named("later"));
+    Frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"changing", "later, replaced", "added"}));
+    heard.clear();
+    Frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"changing", "later, replaced", "added"}));
+    for (const char* name : {"later", "added"}) {
+        world.AddSystem(name, {});
+    }
+}
+
 }  // namespace
