@@ -309,9 +309,7 @@ TEST_F(ReadingDirectionTest, TitlesKeepClearOfTheButtonsBesideThem) {
         }
         // The pause panel's title clear of the panel's rounded corners.
         content::SeatTheMatch({content::SeatKind::Bot, content::SeatKind::Bot});
-        scenes.AddToBuildList("Match", content::BuildGameScene);
-        engine::SceneManager::LoadScene("Match");
-        Frame();
+        Open("Match", content::BuildGameScene);
         GameObject& pausePanel = *engine::World::Instance().Find("PausePanel", true);
         pausePanel.SetActive(true);  // its texts are translated as it opens
         GameObject& panel = *pausePanel.FindChild("Panel");
