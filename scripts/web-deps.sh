@@ -95,15 +95,22 @@ done >"$build/fribidi/config.h"
 printf '#define STDC_HEADERS 1\n#define SIZEOF_INT 4\n' >>"$build/fribidi/config.h"
 cp "$fribidi"/lib/fribidi*.h "$build/fribidi/fribidi-config.h" "$prefix/include/fribidi/"
 
-# The compile list: one line per source, "library<TAB>flags<TAB>source".
+# The compile list: one line per chunk of up to 8 sources of one library,
+# "library<TAB>flags<TAB>sources" (a compiler run per chunk spares the compiler driver's start-up
+# for each file).
 list="$build/sources.txt"
 : >"$list"
 add() {
     local library="$1" flags="$2"
     shift 2
-    local file
+    local files=() file i
     for file in "$@"; do
-        [ -f "$file" ] && printf '%s\t%s\t%s\n' "$library" "$flags" "$file" >>"$list"
+        if [ -f "$file" ]; then
+            files+=("$file")
+        fi
+    done
+    for ((i = 0; i < ${#files[@]}; i += 8)); do
+        printf '%s\t%s\t%s\n' "$library" "$flags" "${files[*]:i:8}" >>"$list"
     done
 }
 sdl_src="$sdl/src"
@@ -136,25 +143,27 @@ add pugixml "" "$pugixml/src/pugixml.cpp"
 add fribidi "-DHAVE_CONFIG_H -DFRIBIDI_BUILD -I$build/fribidi -I$fribidi/lib" "$fribidi"/lib/*.c
 add unibreak "" "$linebreak/linebreak.c"
 
-# One object per line of the list, at most $jobs compilers at a time.
-compile_one() {
-    local library="$1" flags="$2" file="$3"
-    local object
-    object="$build/$library/$(echo "$file" | md5sum | cut -c1-8)-$(basename "${file%.*}").o"
-    mkdir -p "$build/$library"
+# Each chunk in a folder of its own, at most $jobs compilers at a time.
+compile_chunk() {
+    local library="$1" flags="$2"
+    shift 2
+    local folder
+    folder="$build/$library/$(echo "$*" | md5sum | cut -c1-8)"
+    mkdir -p "$folder"
     # shellcheck disable=SC2086
-    emcc -O2 -w -DNDEBUG $flags -c "$file" -o "$object" || { echo "web-deps: $file failed" >&2; exit 255; }
+    (cd "$folder" && emcc -O2 -w -DNDEBUG $flags -c "$@") ||
+        { echo "web-deps: compiling $library failed" >&2; exit 255; }
 }
-export -f compile_one
+export -f compile_chunk
 export build
 # nlohmann-json is headers only; its CMake package file is what the game's build looks for.
 emcmake cmake -S "$json" -B "$build/json" -DCMAKE_INSTALL_PREFIX="$prefix" -DJSON_BuildTests=OFF \
     -DJSON_Install=ON >"$build/json.log" 2>&1 &
 json_configure=$!
-tr '\n' '\0' <"$list" | xargs -0 -P "$jobs" -I{} bash -c 'IFS=$'"'"'\t'"'"' read -r l f s <<<"$1"; compile_one "$l" "$f" "$s"' _ {}
+tr '\n' '\0' <"$list" | xargs -0 -P "$jobs" -I{} bash -c 'IFS=$'"'"'\t'"'"' read -r l f s <<<"$1"; compile_chunk "$l" "$f" $s' _ {}
 
 for library in SDL2 freetype SDL2_ttf SDL2_image SDL2_mixer pugixml fribidi unibreak; do
-    emar rcs "$prefix/lib/lib$library.a" "$build/$library"/*.o
+    emar rcs "$prefix/lib/lib$library.a" "$build/$library"/*/*.o
 done
 
 version() {
