@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "content/profiles/Seating.h"
@@ -128,6 +130,53 @@ void DrawWheelSpinInFixedSteps(benchmark::State& state) {
     DrawWheel(state, 6, 1, "wheel spinning in fixed steps");
 }
 
+// The user's raster cache, kept in a folder of the benchmark's own for the whole run.
+std::filesystem::path RasterCacheFolder() {
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path home =
+            std::filesystem::temp_directory_path() / ("homeward-bench-" + std::to_string(getpid()));
+        setenv("XDG_CACHE_HOME", home.c_str(), 1);
+        return home / "homeward";
+    }();
+    return folder;
+}
+
+// From nothing to the game scene's first frame on screen, with the raster cache emptied before
+// each start (a first start) or filled by the one before (every later start).
+void StartToFirstFrame(benchmark::State& state, bool cacheFilled) {
+    std::filesystem::path cache = RasterCacheFolder();
+    if (cacheFilled) {
+        auto backend = OpenGameScene(state);
+        backend->DrawNow();
+        Close(backend);
+    }
+    for (auto _ : state) {
+        if (!cacheFilled) {
+            state.PauseTiming();
+            std::filesystem::remove_all(cache);
+            state.ResumeTiming();
+        }
+        auto backend = OpenGameScene(state);
+        backend->DrawNow();
+        state.PauseTiming();
+        Close(backend);
+        state.ResumeTiming();
+    }
+    state.SetLabel(std::string(cacheFilled ? "second start" : "first start") + " at " +
+                   std::to_string(state.range(0)) + "x" + std::to_string(state.range(1)));
+    if (cacheFilled) {
+        std::filesystem::remove_all(cache.parent_path());
+    }
+}
+
+void FirstStart(benchmark::State& state) {
+    StartToFirstFrame(state, false);
+}
+
+void SecondStart(benchmark::State& state) {
+    StartToFirstFrame(state, true);
+}
+
 void BothSizes(benchmark::internal::Benchmark* bench) {
     for (int layer : {1, 0}) {
         bench->Args({540, 960, layer})->Args({1080, 1920, layer});
@@ -140,3 +189,5 @@ BENCHMARK(DrawBoard)->Apply(BothSizes);
 BENCHMARK(DrawBoardStill)->Apply(BothSizes);
 BENCHMARK(DrawWheelSpin)->Apply(BothSizes);
 BENCHMARK(DrawWheelSpinInFixedSteps)->Apply(BothSizes);
+BENCHMARK(FirstStart)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(SecondStart)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
