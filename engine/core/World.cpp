@@ -164,7 +164,9 @@ void World::RunFramePhase(const FramePhase& framePhase, const char* phaseName) {
     ++systemPasses_;
     uint64_t listed = systemsChanged_;
     for (size_t k = 0; k < framePhase.runs.size(); ++k) {
-        auto [index, run] = framePhase.runs[k];
+        // Not a structured binding: clang 14 (the browser build's compiler) cannot capture one.
+        const size_t index = framePhase.runs[k].first;
+        const auto* run = framePhase.runs[k].second;
         GuardSystem([this, index] { return systems_[index].first; }, phaseName, *run);
         if (systemsChanged_ != listed) {
             // The phase added or replaced a system: the pass goes on over the systems as they
