@@ -2,9 +2,9 @@
 // pixels at a device pixel ratio of 3): splash, language screen (chosen with the mouse), menu
 // (back key by Escape and by the browser's back), a two-seat match with the human seat played
 // by taps to the final screen, and a reload that finds the saved profile. On the way: sound
-// waits for the first tap, the screen is asked to stay awake, and a second page with a German
-// browser opens in German. Screenshots go to the output folder; pixels are checked; any console
-// error or failed request fails the test.
+// waits for the first tap, the screen is asked to stay awake, a second page with a German
+// browser opens in German, and quitting leaves the page. Screenshots go to the output folder;
+// pixels are checked; any console error or failed request fails the test.
 //
 //   node page-test.mjs PAGE_FOLDER OUTPUT_FOLDER
 //   CHROMIUM: the browser to drive (default /usr/bin/chromium)
@@ -406,6 +406,32 @@ async function runInGerman(browser, url) {
   phase("German browser");
 }
 
+// Quitting from the menu leaves the page for the one before it, as a page cannot end itself.
+async function runQuitting(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await newPage(context);
+  const before = `${url}?before`;
+  await page.goto(before, { waitUntil: "load" });
+  await page.goto(url, { waitUntil: "load" });
+  const language = await languageScreen(page, "the language screen before quitting");
+  await page.mouse.click(language.languages.English[0], language.languages.English[1]);
+  await waitFor(page, "the menu before quitting", ["PlayButton"],
+                (s) => s.scene === "Menu" && s.points.PlayButton);
+  await page.keyboard.press("Escape");
+  const prompt = await waitFor(page, "the quit prompt's yes", ["YesButton"],
+                               (s) => s.points.YesButton);
+  await tap(page, prompt.points.YesButton);
+  const deadline = Date.now() + screenLimitMs;
+  while (page.url() !== before) {
+    if (Date.now() > deadline) {
+      fail(`quitting left the page at ${page.url()}, not on the page before it`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, pollMs));
+  }
+  await context.close();
+  phase("quitting");
+}
+
 const server = await servePage(pageFolder);
 phase("start");
 const browser = await puppeteer.launch({
@@ -424,6 +450,7 @@ try {
   const url = `http://127.0.0.1:${server.address().port}/`;
   await run(browser, url);
   await runInGerman(browser, url);
+  await runQuitting(browser, url);
 } catch (error) {
   failure = error;
 } finally {

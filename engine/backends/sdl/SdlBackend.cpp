@@ -44,6 +44,7 @@ void SdlBackend::Play() {
         PlayFrame(pacer.Now());
         if (World::Instance().quitRequested()) {
             BrowserPage::StopFrames();
+            BrowserPage::Leave();
         }
     });
 #else

@@ -36,6 +36,14 @@ EM_JS(void, RequestScreenAwake, (bool awake), {
     }
 });
 // clang-format on
+
+// clang-format off
+EM_JS(void, LeaveThePage, (), {
+    if (Module["homewardLeavePage"]) {
+        Module["homewardLeavePage"]();
+    }
+});
+// clang-format on
 }  // namespace
 
 void BrowserPage::RunFrames(std::function<void()> frame) {
@@ -47,6 +55,10 @@ void BrowserPage::RunFrames(std::function<void()> frame) {
 
 void BrowserPage::StopFrames() {
     emscripten_cancel_main_loop();
+}
+
+void BrowserPage::Leave() {
+    LeaveThePage();
 }
 
 void BrowserPage::KeepScreenAwake(bool awake) {

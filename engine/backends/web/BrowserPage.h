@@ -12,6 +12,9 @@ class BrowserPage {
     // caller's stack stays as it is while the browser drives the frames.
     [[noreturn]] static void RunFrames(std::function<void()> frame);
     static void StopFrames();
+    // A page cannot end itself: quitting leaves it the way the browser's back does, past the
+    // entry that keeps the back gesture on the page.
+    static void Leave();
     // Asks the browser to keep the screen on (a wake lock, where the browser grants one).
     static void KeepScreenAwake(bool awake);
 };

@@ -34,6 +34,13 @@
     });
   }
 
+  // Quitting leaves the page: back past the entry the back gesture keeps, to the page before.
+  // A page opened with none before it has nowhere to go back to, and starts again instead.
+  Module["homewardLeavePage"] = function () {
+    history.go(-2);
+    setTimeout(function () { location.reload(); }, 1000);
+  };
+
   var wakeLock = null;
   var screenAwakeWanted = false;
   function applyWakeLock() {
