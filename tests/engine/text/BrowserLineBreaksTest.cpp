@@ -178,7 +178,8 @@ TEST_F(BrowserLineBreaksTest, RandomStringsOfEveryClassBreakAsOnTheDesktop) {
         }
         if (BrowserKinds(text) != LibunibreakKinds(text)) {
             ADD_FAILURE() << "libunibreak " << LibunibreakKinds(text) << ", browser "
-                          << BrowserKinds(text) << ": " << engine::EncodeUtf8(text);
+                          << BrowserKinds(text) << ": " << engine::EncodeUtf8(text)
+                          << " (another libunibreak? make-tables.c writes the browser's tables)";
             ++differences;
         }
     }
