@@ -35,21 +35,22 @@ std::string ContextName(const Object* context) {
     return {};
 }
 
-void Logger::Write(LogLevel level, const std::string& text, const Object* context) {
+void Logger::Write(LogLevel level, std::string_view text, const Object* context) {
     if (!Wants(level)) {
         return;
     }
     std::string contextName = ContextName(context);
     if (stderrEnabled_ && level >= minimumStderrLevel_) {
         if (contextName.empty()) {
-            std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
+            std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()),
+                         text.data());
         } else {
-            std::fprintf(stderr, "[%s] (%s) %s\n", LevelName(level), contextName.c_str(),
-                         text.c_str());
+            std::fprintf(stderr, "[%s] (%s) %.*s\n", LevelName(level), contextName.c_str(),
+                         static_cast<int>(text.size()), text.data());
         }
     }
     if (capturing_) {
-        captured_.push_back({level, text, contextName});
+        captured_.push_back({level, std::string(text), contextName});
     }
 }
 
@@ -70,13 +71,13 @@ size_t Logger::Count(const std::string& text) const {
     return count;
 }
 
-void Log(const std::string& text, const Object* context) {
+void Log(std::string_view text, const Object* context) {
     Logger::Instance().Write(LogLevel::Info, text, context);
 }
-void LogWarning(const std::string& text, const Object* context) {
+void LogWarning(std::string_view text, const Object* context) {
     Logger::Instance().Write(LogLevel::Warning, text, context);
 }
-void LogError(const std::string& text, const Object* context) {
+void LogError(std::string_view text, const Object* context) {
     Logger::Instance().Write(LogLevel::Error, text, context);
 }
 

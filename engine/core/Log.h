@@ -1,7 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -21,7 +23,7 @@ class Logger {
   public:
     static Logger& Instance();
 
-    void Write(LogLevel level, const std::string& text, const Object* context);
+    void Write(LogLevel level, std::string_view text, const Object* context);
     // Whether an entry of `level` would go anywhere; a caller with a costly text asks first.
     bool Wants(LogLevel level) const {
         return capturing_ || (stderrEnabled_ && level >= minimumStderrLevel_);
@@ -44,9 +46,28 @@ class Logger {
     std::vector<LogEntry> captured_;
 };
 
-void Log(const std::string& text, const Object* context = nullptr);
-void LogWarning(const std::string& text, const Object* context = nullptr);
-void LogError(const std::string& text, const Object* context = nullptr);
+void Log(std::string_view text, const Object* context = nullptr);
+void LogWarning(std::string_view text, const Object* context = nullptr);
+void LogError(std::string_view text, const Object* context = nullptr);
+
+inline void AppendLogPart(std::string& text, std::string_view part) {
+    text += part;
+}
+inline void AppendLogPart(std::string& text, std::integral auto number) {
+    text += std::to_string(number);
+}
+
+// An info entry joined from its parts (texts and whole numbers) only when it would go anywhere:
+// the entries written every turn cost nothing while nobody reads the log.
+template <class... Parts>
+void LogJoined(const Object* context, const Parts&... parts) {
+    if (!Logger::Instance().Wants(LogLevel::Info)) {
+        return;
+    }
+    std::string text;
+    (AppendLogPart(text, parts), ...);
+    Log(text, context);
+}
 std::string ContextName(const Object* context);
 
 }  // namespace engine

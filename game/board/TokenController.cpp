@@ -172,7 +172,7 @@ bool TokenController::IsValidToMoveOnOtherSquares() const {
     std::vector<Square*> ahead = SquaresAhead();
     for (Square* square : ahead) {
         if (IsBlockedFor(*square)) {
-            engine::Log(" # Square is Block # " + square->name(), this);
+            engine::LogJoined(this, " # Square is Block # ", square->name());
             return false;
         }
     }
@@ -252,7 +252,7 @@ Square* TokenController::LandingSquare() const {
 
 engine::Routine TokenController::MovingForward() {
     const int32_t steps = StepsOfTheMoveFrom(CurrentSquare());
-    engine::Log(" Token Moving ... " + std::to_string(steps), this);
+    engine::LogJoined(this, " Token Moving ... ", steps);
     ShowComment(kMovesForward,
                 {{NameOfSeat(color), kPlayerColor}, {std::to_string(steps), kNumber}});
     for (int32_t step = 0; step < steps; ++step) {

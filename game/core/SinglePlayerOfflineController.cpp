@@ -256,7 +256,7 @@ void SinglePlayerOfflineController::UpdatePlay() {
 
 void SinglePlayerOfflineController::DiceRolled(const std::any& diceVal) {
     auto v = std::any_cast<int32_t>(diceVal);
-    engine::Log("Dice Rolled : " + std::to_string(v), this);
+    engine::LogJoined(this, "Dice Rolled : ", v);
     if (v == GameConfig::SPECIAL_VAL) {
         Raise(EventTypes::TURN_BONUS);
     }
@@ -290,7 +290,7 @@ engine::Routine SinglePlayerOfflineController::TurnOverSequence() {
     if (ThePause) {
         StartCoroutine(ThePause->SetPause(kPauseAfterTheTurnDecisionInSeconds));
     }
-    engine::Log(std::string("Turn Updated: ") + ToString(CurrentTurn), this);
+    engine::LogJoined(this, "Turn Updated: ", ToString(CurrentTurn));
     TurnUpdated.Invoke(CurrentTurn);
     DisplayTurn();
     UpdatePlay();
