@@ -15,7 +15,15 @@ const types = {
 
 export function servePage(folder) {
   const root = path.resolve(folder);
+  // Compressed before the first request, so the page's load time does not include this server's
+  // own work.
   const compressed = new Map();
+  for (const name of fs.readdirSync(root)) {
+    const file = path.join(root, name);
+    if (fs.statSync(file).isFile()) {
+      compressed.set(file, zlib.gzipSync(fs.readFileSync(file), { level: 9 }));
+    }
+  }
   let sent = 0;
   const server = http.createServer((request, response) => {
     const urlPath = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
