@@ -6,6 +6,8 @@ CMAKE_FLAGS ?=
 PREFIX ?=
 
 # Fuzzing: a clang build of its own with every library instrumented; each target runs this long.
+# It compiles file by file (the other builds compile in batches), so every library source is
+# still checked to compile on its own.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
@@ -50,7 +52,8 @@ fault-test: build
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DHOMEWARD_FUZZ=ON -DHOMEWARD_TESTS=OFF \
-	  -DHOMEWARD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -gline-tables-only"
+	  -DHOMEWARD_BENCHMARKS=OFF -DHOMEWARD_UNITY_BUILD=OFF -DCMAKE_BUILD_TYPE=Release \
+	  "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -gline-tables-only"
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
