@@ -19,7 +19,7 @@ constexpr SeatKind B = SeatKind::Bot;
 #endif
 #endif
 #if defined(__SANITIZE_ADDRESS__) || defined(HOMEWARD_ADDRESS_SANITIZER)
-// A match costs some twenty times as much under the sanitizers; a smaller batch still walks the
+// A match costs some six times as much under the sanitizers; a smaller batch still walks the
 // paths the large one checks.
 constexpr int kMatches = 40;
 #else
