@@ -27,10 +27,11 @@ const viewport = { width: 360, height: 740, deviceScaleFactor: 3, isMobile: true
 const screenLimitMs = 20000;
 const matchLimitMs = 300000;
 const pollMs = 25;
-// The match runs on a page clock this many times faster than real time; the splash and the
-// logo before the language screen on one this many times faster.
-const matchClockSpeed = 20;
-const introClockSpeed = 4;
+// The match runs on a page clock this many times faster than real time (enough for each frame
+// to reach the longest frame the engine allows, even at 150 frames a second); the splash and
+// the logo before the language screen on one this many times faster.
+const matchClockSpeed = 60;
+const introClockSpeed = 10;
 // What a first run finds in local storage: the fastest game speed, so the match's world runs
 // four times as fast (its frames are capped in length, so a faster clock alone cannot do that).
 const firstRunSettings = JSON.stringify({ GameSpeed: 2 });
