@@ -92,15 +92,23 @@ TEST_P(ResumeAfterKillTest, AKilledMatchIsCarriedOnFromItsLastTurnBoundaryToTheE
                 "--seed", std::to_string(seed), "--script", play.string()},
                "/dev/null");
     ASSERT_GT(match, 0);
-    const auto started = std::chrono::steady_clock::now();
-    while (SavedMatchIn(settings).empty() &&
-           std::chrono::steady_clock::now() - started < std::chrono::seconds(30)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    // A whole match takes a fraction of a second on the fake clock.
+    // A whole match takes a fraction of a second on the fake clock, so the moment is counted in
+    // the turns saved since the first (a match has far more), then a little time after one.
     std::mt19937 moment(seed);
+    int turnsToWait = std::uniform_int_distribution<int>(0, 4)(moment);
+    const auto started = std::chrono::steady_clock::now();
+    std::string lastSaved;
+    while (turnsToWait >= 0 &&
+           std::chrono::steady_clock::now() - started < std::chrono::seconds(30)) {
+        std::string saved = SavedMatchIn(settings);
+        if (!saved.empty() && saved != lastSaved) {
+            lastSaved = saved;
+            --turnsToWait;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
     std::this_thread::sleep_for(
-        std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 60)(moment)));
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 2000)(moment)));
     kill(match, SIGKILL);
     ExitStatusOf(match);
 
