@@ -6,6 +6,7 @@
 
 #include "content/profiles/Seating.h"
 #include "content/simulation/MatchRecord.h"
+#include "content/simulation/MatchSummary.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 
 namespace content {
@@ -47,7 +48,7 @@ class Simulator {
     std::ostream* trace_;
     // One fake clock for the whole batch: the world's time only runs forward.
     engine::HeadlessBackend backend_;
-    std::vector<MatchRecord> records_;
+    MatchSummary summary_{0};
 };
 
 }  // namespace content
