@@ -130,21 +130,29 @@ void DrawWheelSpinInFixedSteps(benchmark::State& state) {
     DrawWheel(state, 6, 1, "wheel spinning in fixed steps");
 }
 
-// The user's raster cache, kept in a folder of the benchmark's own for the whole run.
-std::filesystem::path RasterCacheFolder() {
-    static const std::filesystem::path folder = [] {
-        std::filesystem::path home =
-            std::filesystem::temp_directory_path() / ("homeward-bench-" + std::to_string(getpid()));
-        setenv("XDG_CACHE_HOME", home.c_str(), 1);
-        return home / "homeward";
-    }();
-    return folder;
-}
+// The benchmarks' raster cache: a folder of their own, named before anything is drawn (the
+// cache takes its folder once, at its first use), and removed at exit.
+class OwnRasterCache {
+  public:
+    OwnRasterCache()
+        : home_(std::filesystem::temp_directory_path() /
+                ("homeward-bench-" + std::to_string(getpid()))) {
+        setenv("XDG_CACHE_HOME", home_.c_str(), 1);
+    }
+    ~OwnRasterCache() {
+        std::error_code ignored;
+        std::filesystem::remove_all(home_, ignored);
+    }
+    void Empty() const { std::filesystem::remove_all(home_ / "homeward"); }
+
+  private:
+    std::filesystem::path home_;
+};
+const OwnRasterCache kRasterCache;
 
 // From nothing to the game scene's first frame on screen, with the raster cache emptied before
 // each start (a first start) or filled by the one before (every later start).
 void StartToFirstFrame(benchmark::State& state, bool cacheFilled) {
-    std::filesystem::path cache = RasterCacheFolder();
     if (cacheFilled) {
         auto backend = OpenGameScene(state);
         backend->DrawNow();
@@ -153,7 +161,7 @@ void StartToFirstFrame(benchmark::State& state, bool cacheFilled) {
     for (auto _ : state) {
         if (!cacheFilled) {
             state.PauseTiming();
-            std::filesystem::remove_all(cache);
+            kRasterCache.Empty();
             state.ResumeTiming();
         }
         auto backend = OpenGameScene(state);
@@ -164,9 +172,6 @@ void StartToFirstFrame(benchmark::State& state, bool cacheFilled) {
     }
     state.SetLabel(std::string(cacheFilled ? "second start" : "first start") + " at " +
                    std::to_string(state.range(0)) + "x" + std::to_string(state.range(1)));
-    if (cacheFilled) {
-        std::filesystem::remove_all(cache.parent_path());
-    }
 }
 
 void FirstStart(benchmark::State& state) {
