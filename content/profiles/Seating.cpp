@@ -49,9 +49,7 @@ void SeatTheMatch(const std::vector<SeatKind>& seats) {
 void CountSeatedPlayers() {
     for (game::PlayerParameters* record : SeatRecords()) {
         if (!record->IsComplete()) {
-            // As the seat's remove button empties it.
-            record->ProfileImage = engine::Sprite();
-            record->ProfileName.clear();
+            record->Empty();
         }
     }
     std::vector<game::PlayerParameters*> seats(SeatRecords().begin(), SeatRecords().end());

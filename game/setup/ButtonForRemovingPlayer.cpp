@@ -42,8 +42,7 @@ void ButtonForRemovingPlayer::RemovePlayer() {
         PlayerToBeRemoved == nullptr) {
         return;
     }
-    PlayerToBeRemoved->ProfileImage = {};
-    PlayerToBeRemoved->ProfileName.clear();
+    PlayerToBeRemoved->Empty();
     RefreshSeatDisplay();
     ShowAsTouchable(ThisImage.get(), false);
 }

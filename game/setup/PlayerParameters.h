@@ -29,6 +29,11 @@ class PlayerParameters {
     bool IsEmpty() const { return ProfileImage.empty() && ProfileName.empty(); }
     // A picture and a name.
     bool IsComplete() const { return !ProfileImage.empty() && !ProfileName.empty(); }
+    // Takes the picture and the name away, as a seat's remove button does.
+    void Empty() {
+        ProfileImage = {};
+        ProfileName.clear();
+    }
     void CopyFrom(const PlayerParameters& other);
 
   private:

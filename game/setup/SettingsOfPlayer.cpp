@@ -18,8 +18,7 @@ void SettingsOfPlayer::ApplySelectedSettings() {
 
 void SettingsOfPlayer::EraseDataAboutThePlayer() {
     if (PlayerWhichIsSetNow != nullptr) {
-        PlayerWhichIsSetNow->ProfileImage = {};
-        PlayerWhichIsSetNow->ProfileName.clear();
+        PlayerWhichIsSetNow->Empty();
     }
     if (SelectedProfileImage) {
         SelectedProfileImage->sprite = {};
