@@ -91,7 +91,8 @@ void DrawBoard(benchmark::State& state) {
     float step = 1.5f;
     for (auto _ : state) {
         step = -step;
-        token->transform().anchoredPosition.x += step;
+        token->transform().SetAnchoredPosition({token->transform().anchoredPosition().x + step,
+                                                token->transform().anchoredPosition().y});
         backend->DrawNow();
     }
     Label(state, "board, a token moving");
@@ -111,7 +112,7 @@ void DrawWheel(benchmark::State& state, int frames, int still, const char* what)
     int frame = 0;
     for (auto _ : state) {
         if (++frame % frames >= still) {
-            wheel->transform().localRotation += 3.7f;
+            wheel->transform().SetLocalRotation(wheel->transform().localRotation() + 3.7f);
         }
         backend->DrawNow();
     }

@@ -43,7 +43,7 @@ void LayOutHugeLabel(benchmark::State& state) {
     canvas->AddComponent<engine::Canvas>();
     auto* label = engine::GameObject::Create("Label", canvas)->AddComponent<engine::Label>();
     label->fontSize = kFontSize;
-    label->transform().sizeDelta = {kWidth, 400.0f};
+    label->transform().SetSizeDelta({kWidth, 400.0f});
     std::string text = Unbroken(state.range(0));
     long round = 0;
     for (auto _ : state) {

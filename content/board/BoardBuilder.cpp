@@ -68,8 +68,8 @@ BoardBuilder::~BoardBuilder() {
 Square& BoardBuilder::AddSquare(const std::string& name, SquareTypes type, engine::Vec2 position,
                                 TokenColors color) {
     auto* object = engine::GameObject::Create(name, &board_);
-    object->transform().sizeDelta = {kCellSize, kCellSize};
-    object->transform().anchoredPosition = position;
+    object->transform().SetSizeDelta({kCellSize, kCellSize});
+    object->transform().SetAnchoredPosition(position);
     auto* square = object->AddComponent<Square>();
     square->squareType = type;
     SetColour(*square, color);
@@ -118,9 +118,9 @@ void BoardBuilder::Link(Square& from, Square& to) {
 void BoardBuilder::AddTokenSlot(Square& square) {
     engine::GameObject& slot = AddFilling("Tokens", square.gameObject());
     auto* count = engine::GameObject::Create("Count", &slot);
-    count->transform().anchorMin = count->transform().anchorMax = {1.0f, 1.0f};
-    count->transform().pivot = {1.0f, 1.0f};
-    count->transform().sizeDelta = {kCountSize, kCountSize};
+    count->transform().SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    count->transform().SetPivot({1.0f, 1.0f});
+    count->transform().SetSizeDelta({kCountSize, kCountSize});
     auto* text = count->AddComponent<engine::Label>();
     text->fontSize = kCountFontSize;
     text->alignment = engine::Alignment::MiddleCenter;
@@ -143,7 +143,7 @@ void BoardBuilder::AddSafeSlots(Square& square) {
     handler->tokenDialog = &panel;
     for (const SlotLook& look : kSlotLooks) {
         auto* slot = engine::GameObject::Create(look.name, &square.gameObject());
-        slot->transform().sizeDelta = {kSlotMarkSize, kSlotMarkSize};
+        slot->transform().SetSizeDelta({kSlotMarkSize, kSlotMarkSize});
         auto* picture = slot->AddComponent<engine::Image>();
         picture->sprite = engine::Sprite::Load(look.mark);
         picture->color = kSlotMarkTint;

@@ -197,7 +197,7 @@ bool ClassicBoardHasSquareFor(const std::string& name, TokenColors color) {
 
 engine::GameObject* BuildClassicBoard(engine::GameObject& parent) {
     auto* board = engine::GameObject::Create("Board", &parent);
-    board->transform().sizeDelta = {kBoardSize, kBoardSize};
+    board->transform().SetSizeDelta({kBoardSize, kBoardSize});
     auto* picture = board->AddComponent<engine::Image>();
     picture->sprite = engine::Sprite::Load("board");
     picture->raycastTarget = false;

@@ -11,7 +11,7 @@ namespace {
 constexpr float kMarkSize = 84.0f;
 
 void BuildLandingMark(engine::GameObject& root) {
-    root.transform().sizeDelta = {kMarkSize, kMarkSize};
+    root.transform().SetSizeDelta({kMarkSize, kMarkSize});
     auto* ring = root.AddComponent<engine::Image>();
     ring->sprite = engine::Sprite::Load("landing_mark");
     ring->preserveAspect = true;

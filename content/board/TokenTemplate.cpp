@@ -24,7 +24,7 @@ constexpr std::array<std::pair<game::TokenColors, const char*>, 4> kTokenPicture
 }};
 
 void BuildToken(engine::GameObject& root) {
-    root.transform().sizeDelta = {kTokenSize, kTokenSize};
+    root.transform().SetSizeDelta({kTokenSize, kTokenSize});
     auto* iconObject = engine::GameObject::Create("Icon", &root);
     iconObject->transform().Stretch();
     auto* icon = iconObject->AddComponent<engine::Image>();

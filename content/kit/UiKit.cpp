@@ -37,8 +37,9 @@ engine::Alignment InReadingDirection(engine::Alignment leftToRight) {
 }
 
 void FaceTheReadingDirection(engine::GameObject& picture) {
-    engine::Vec2& scale = picture.transform().localScale;
+    engine::Vec2 scale = picture.transform().localScale();
     scale.x = ReadsRightToLeft() ? -std::abs(scale.x) : std::abs(scale.x);
+    picture.transform().SetLocalScale(scale);
 }
 
 const char* NextArrowPicture() {
@@ -63,8 +64,8 @@ engine::GameObject* MakeRect(engine::GameObject& parent, const std::string& name
                              engine::Vec2 position, engine::Vec2 size) {
     engine::GameObject* object = engine::GameObject::Create(name, &parent);
     engine::RectTransform& rect = object->transform();
-    rect.sizeDelta = size;
-    rect.anchoredPosition = position;
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
     return object;
 }
 

@@ -50,7 +50,9 @@ void CentreTheShownPlaces(const std::array<engine::Ref<engine::GameObject>, 4>& 
     }
     float left = -width / 2.0f;
     for (size_t place : shown) {
-        places[place]->transform().anchoredPosition.x = left + kPedestalSizes[place].x / 2.0f;
+        places[place]->transform().SetAnchoredPosition(
+            {left + kPedestalSizes[place].x / 2.0f,
+             places[place]->transform().anchoredPosition().y});
         left += kPedestalSizes[place].x + kPedestalGap;
     }
 }

@@ -175,7 +175,7 @@ GameHud BuildGameHud() {
 }
 
 void BuildBonusLabel(engine::GameObject& root) {
-    root.transform().sizeDelta = {420.0f, 160.0f};
+    root.transform().SetSizeDelta({420.0f, 160.0f});
     auto* badge = root.AddComponent<engine::Image>();
     badge->sprite = engine::Sprite::Load("bonus_badge");
     badge->raycastTarget = false;

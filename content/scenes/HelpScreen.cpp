@@ -26,8 +26,8 @@ engine::Image* CopyOfPlace(engine::GameObject& parent, const std::string& name,
                            const engine::GameObject& source, const std::string& picture) {
     const engine::RectTransform& place = source.transform();
     engine::Image* image =
-        MakeImage(parent, name, picture, place.anchoredPosition, place.sizeDelta);
-    image->transform().localScale = place.localScale;
+        MakeImage(parent, name, picture, place.anchoredPosition(), place.sizeDelta());
+    image->transform().SetLocalScale(place.localScale());
     image->raycastTarget = false;
     return image;
 }
@@ -46,9 +46,10 @@ game::Matching BuildSeatCopy(engine::GameObject& parent, const SeatPanel& seat, 
         CopyOfPlace(*profile, "Avatar", seat.hud->playerImage->gameObject(), "");
     matching.ImageForPlayerAvatar->preserveAspect = true;
     const engine::LabelBase& realName = *seat.hud->playerNameLabel;
-    engine::Label* name = MakeLabel(*profile, "Name", "", realName.rectTransform().anchoredPosition,
-                                    realName.rectTransform().sizeDelta, realName.fontSize);
-    name->transform().localScale = realName.rectTransform().localScale;
+    engine::Label* name =
+        MakeLabel(*profile, "Name", "", realName.rectTransform().anchoredPosition(),
+                  realName.rectTransform().sizeDelta(), realName.fontSize);
+    name->transform().SetLocalScale(realName.rectTransform().localScale());
     matching.TextForPlayerName = name;
     matching.ImageForShowingIsItRealPlayerOrBot = CopyOfPlace(
         *profile, "HumanOrBot", seat.hud->imageWhichShowsIsItRealPlayerOrBot->gameObject(), "");
@@ -87,7 +88,7 @@ HelpScreen BuildHelpScreen(const std::array<SeatPanel, 4>& seats,
     BuildExplanations(*help.root);
     // Where the help button that opened it stands.
     help.close = MakeButton(*help.root, "ButtonForClosingHelp", "icon_close",
-                            closePlace.anchoredPosition, closePlace.sizeDelta);
+                            closePlace.anchoredPosition(), closePlace.sizeDelta());
     engine::Ref<engine::GameObject> screen = help.root;
     help.close->onClick.AddAuthoredListener([screen] {
         if (screen) {

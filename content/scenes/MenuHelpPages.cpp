@@ -36,7 +36,7 @@ void BuildHelpBlock(GameObject& blocks, const HelpBlockPlacement& placement) {
         {80.0f, 60.0f});
     pointer->raycastTarget = false;
     if (placement.pointsDown) {
-        pointer->transform().localRotation = 180.0f;
+        pointer->transform().SetLocalRotation(180.0f);
     }
     MakeLabel(box->gameObject(), std::string(placement.name) + "Text", placement.key, {},
               kBlockSize - Vec2{80.0f, 60.0f}, font::kSmall);

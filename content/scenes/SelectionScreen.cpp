@@ -24,7 +24,7 @@ SelectionSeat BuildSeat(const Look& look, GameObject& screen, size_t index, Vec2
     constexpr Vec2 kSeatSize{520.0f, 240.0f};
     engine::Button* button = MakeIconButton(look, screen, name, "", position, kSeatSize);
     GameObject& object = button->gameObject();
-    object.transform().localScale = {1.2f, 1.2f};
+    object.transform().SetLocalScale({1.2f, 1.2f});
     // The button takes the presses over the whole panel; the picture below it follows the
     // reading direction.
     object.GetComponent<engine::Image>()->color = engine::Color::Clear();

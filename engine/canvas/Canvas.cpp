@@ -27,11 +27,11 @@ void Canvas::Awake() {
         return;
     }
     RectTransform& root = transform();
-    root.anchorMin = {0.5f, 0.5f};
-    root.anchorMax = {0.5f, 0.5f};
-    root.pivot = {0.5f, 0.5f};
-    root.sizeDelta = {kReferenceWidth, kReferenceHeight};
-    root.anchoredPosition = {kReferenceWidth * 0.5f, kReferenceHeight * 0.5f};
+    root.SetAnchorMin({0.5f, 0.5f});
+    root.SetAnchorMax({0.5f, 0.5f});
+    root.SetPivot({0.5f, 0.5f});
+    root.SetSizeDelta({kReferenceWidth, kReferenceHeight});
+    root.SetAnchoredPosition({kReferenceWidth * 0.5f, kReferenceHeight * 0.5f});
 }
 
 }  // namespace engine

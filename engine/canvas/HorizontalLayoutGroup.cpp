@@ -27,11 +27,11 @@ void HorizontalLayoutGroup::SetLayoutHorizontal() {
         Vec2 size = child->Size();
         float fromTop =
             padding.top + (innerHeight - size.y) * VerticalFractionFromTop(childAlignment);
-        child->anchorMin = {0.0f, 1.0f};
-        child->anchorMax = {0.0f, 1.0f};
+        child->SetAnchorMin({0.0f, 1.0f});
+        child->SetAnchorMax({0.0f, 1.0f});
         child->SetSize(size);
-        child->anchoredPosition = {x + child->pivot.x * size.x,
-                                   -(fromTop + (1.0f - child->pivot.y) * size.y)};
+        child->SetAnchoredPosition(
+            {x + child->pivot().x * size.x, -(fromTop + (1.0f - child->pivot().y) * size.y)});
         x += size.x + spacing;
     }
 }

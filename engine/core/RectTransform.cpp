@@ -46,8 +46,7 @@ bool RectTransform::StillHolds(const Derived& derived, const RectTransform* up,
     // Bit for bit, so that a change from 0 to -0 or to a NaN also counts as a change.
     return derived.stamp != 0 && derived.parent == up &&
            derived.parentStamp == (parentDerived != nullptr ? parentDerived->stamp : 0) &&
-           std::memcmp(static_cast<const RectFields*>(this), &derived.fields, sizeof(RectFields)) ==
-               0;
+           std::memcmp(&fields_, &derived.fields, sizeof(RectFields)) == 0;
 }
 
 const RectTransform::Derived& RectTransform::Current() const {
@@ -61,29 +60,33 @@ const RectTransform::Derived& RectTransform::Current() const {
 
 void RectTransform::Recompute(const RectTransform* up, const Derived* parentDerived) const {
     Derived& d = derived_;
-    d.fields = *this;
+    d.fields = fields_;
     d.parent = up;
     d.parentStamp = parentDerived != nullptr ? parentDerived->stamp : 0;
     d.stamp = nextStamp++;
     d.hasWorldToLocal = false;
 
     Rect parentRect = parentDerived != nullptr ? parentDerived->rect : Rect{};
-    Vec2 size = Vec2::Scale(parentRect.Size(), anchorMax - anchorMin) + sizeDelta;
-    d.rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    Vec2 size =
+        Vec2::Scale(parentRect.Size(), fields_.anchorMax - fields_.anchorMin) + fields_.sizeDelta;
+    d.rect = {-fields_.pivot.x * size.x, -fields_.pivot.y * size.y, size.x, size.y};
 
     d.anchorReference = {};
     if (parentDerived != nullptr) {
-        Vec2 anchor{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
-                    anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
+        Vec2 anchor{
+            fields_.anchorMin.x + (fields_.anchorMax.x - fields_.anchorMin.x) * fields_.pivot.x,
+            fields_.anchorMin.y + (fields_.anchorMax.y - fields_.anchorMin.y) * fields_.pivot.y};
         d.anchorReference = {parentRect.xMin + parentRect.width * anchor.x,
                              parentRect.yMin + parentRect.height * anchor.y};
     }
 
-    Affine local = Affine::Trs(d.anchorReference + anchoredPosition, localRotation, localScale);
+    Affine local = Affine::Trs(d.anchorReference + fields_.anchoredPosition, fields_.localRotation,
+                               fields_.localScale);
     d.localToWorld = parentDerived != nullptr ? parentDerived->localToWorld * local : local;
-    d.rotation = localRotation + (parentDerived != nullptr ? parentDerived->rotation : 0.0f);
+    d.rotation =
+        fields_.localRotation + (parentDerived != nullptr ? parentDerived->rotation : 0.0f);
     Vec2 parentScale = parentDerived != nullptr ? parentDerived->lossyScale : Vec2{1.0f, 1.0f};
-    d.lossyScale = Vec2::Scale(parentScale, localScale);
+    d.lossyScale = Vec2::Scale(parentScale, fields_.localScale);
 }
 
 Rect RectTransform::rect() const {
@@ -105,35 +108,36 @@ const Affine& RectTransform::KeptWorldToLocal() const {
 
 void RectTransform::SetSize(Vec2 size) {
     Vec2 parentSize = parent() != nullptr ? parent()->Size() : Vec2{};
-    sizeDelta = size - Vec2::Scale(parentSize, anchorMax - anchorMin);
+    fields_.sizeDelta = size - Vec2::Scale(parentSize, fields_.anchorMax - fields_.anchorMin);
 }
 
 Vec2 RectTransform::offsetMin() const {
-    return anchoredPosition - Vec2::Scale(sizeDelta, pivot);
+    return fields_.anchoredPosition - Vec2::Scale(fields_.sizeDelta, fields_.pivot);
 }
 
 Vec2 RectTransform::offsetMax() const {
-    return anchoredPosition + Vec2::Scale(sizeDelta, Vec2{1.0f, 1.0f} - pivot);
+    return fields_.anchoredPosition +
+           Vec2::Scale(fields_.sizeDelta, Vec2{1.0f, 1.0f} - fields_.pivot);
 }
 
 void RectTransform::SetOffsetMin(Vec2 offset) {
     Vec2 change = offset - offsetMin();
-    sizeDelta -= change;
-    anchoredPosition += Vec2::Scale(change, Vec2{1.0f, 1.0f} - pivot);
+    fields_.sizeDelta -= change;
+    fields_.anchoredPosition += Vec2::Scale(change, Vec2{1.0f, 1.0f} - fields_.pivot);
 }
 
 void RectTransform::SetOffsetMax(Vec2 offset) {
     Vec2 change = offset - offsetMax();
-    sizeDelta += change;
-    anchoredPosition += Vec2::Scale(change, pivot);
+    fields_.sizeDelta += change;
+    fields_.anchoredPosition += Vec2::Scale(change, fields_.pivot);
 }
 
 Vec2 RectTransform::localPosition() const {
-    return AnchorReference() + anchoredPosition;
+    return AnchorReference() + fields_.anchoredPosition;
 }
 
 void RectTransform::SetLocalPosition(Vec2 position) {
-    anchoredPosition = position - AnchorReference();
+    fields_.anchoredPosition = position - AnchorReference();
 }
 
 void RectTransform::SetPosition(Vec2 world) {
@@ -149,7 +153,7 @@ void RectTransform::PlaceAt(Vec2 world, const Derived& current) {
     // One walk up the chain (in Current) leaves the parent's values current as well.
     Vec2 local =
         current.parent != nullptr ? current.parent->KeptWorldToLocal().Apply(world) : world;
-    anchoredPosition = local - current.anchorReference;
+    fields_.anchoredPosition = local - current.anchorReference;
 }
 
 float RectTransform::rotation() const {
@@ -157,7 +161,7 @@ float RectTransform::rotation() const {
 }
 
 void RectTransform::SetRotation(float worldDegrees) {
-    localRotation = worldDegrees - (parent() != nullptr ? parent()->rotation() : 0.0f);
+    fields_.localRotation = worldDegrees - (parent() != nullptr ? parent()->rotation() : 0.0f);
 }
 
 Vec2 RectTransform::lossyScale() const {
@@ -172,9 +176,9 @@ WorldPlacement RectTransform::worldPlacement() const {
 void RectTransform::SetWorldPlacement(const WorldPlacement& world) {
     const Derived* above = parent() != nullptr ? &parent()->Current() : nullptr;
     Vec2 parentScale = above != nullptr ? above->lossyScale : Vec2{1.0f, 1.0f};
-    localScale = {parentScale.x != 0.0f ? world.scale.x / parentScale.x : world.scale.x,
-                  parentScale.y != 0.0f ? world.scale.y / parentScale.y : world.scale.y};
-    localRotation = world.rotation - (above != nullptr ? above->rotation : 0.0f);
+    fields_.localScale = {parentScale.x != 0.0f ? world.scale.x / parentScale.x : world.scale.x,
+                          parentScale.y != 0.0f ? world.scale.y / parentScale.y : world.scale.y};
+    fields_.localRotation = world.rotation - (above != nullptr ? above->rotation : 0.0f);
     SetPosition(world.position);
 }
 
@@ -204,10 +208,10 @@ bool RectTransform::ContainsWorldPoint(Vec2 world) const {
 }
 
 void RectTransform::Stretch() {
-    anchorMin = {0.0f, 0.0f};
-    anchorMax = {1.0f, 1.0f};
-    sizeDelta = {};
-    anchoredPosition = {};
+    fields_.anchorMin = {0.0f, 0.0f};
+    fields_.anchorMax = {1.0f, 1.0f};
+    fields_.sizeDelta = {};
+    fields_.anchoredPosition = {};
 }
 
 }  // namespace engine

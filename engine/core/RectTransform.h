@@ -61,12 +61,32 @@ struct WorldPlacement {
     Vec2 scale{1.0f, 1.0f};
 };
 
-class RectTransform : public RectFields {
+class RectTransform {
   public:
     explicit RectTransform(GameObject& owner) : owner_(owner) {}
 
     GameObject& gameObject() const { return owner_; }
     RectTransform* parent() const;
+
+    Vec2 anchorMin() const { return fields_.anchorMin; }
+    Vec2 anchorMax() const { return fields_.anchorMax; }
+    Vec2 pivot() const { return fields_.pivot; }
+    Vec2 anchoredPosition() const { return fields_.anchoredPosition; }
+    Vec2 sizeDelta() const { return fields_.sizeDelta; }
+    float localRotation() const { return fields_.localRotation; }
+    Vec2 localScale() const { return fields_.localScale; }
+    void SetAnchorMin(Vec2 anchor) { fields_.anchorMin = anchor; }
+    void SetAnchorMax(Vec2 anchor) { fields_.anchorMax = anchor; }
+    // Both anchors at once.
+    void SetAnchors(Vec2 min, Vec2 max) {
+        fields_.anchorMin = min;
+        fields_.anchorMax = max;
+    }
+    void SetPivot(Vec2 pivot) { fields_.pivot = pivot; }
+    void SetAnchoredPosition(Vec2 position) { fields_.anchoredPosition = position; }
+    void SetSizeDelta(Vec2 size) { fields_.sizeDelta = size; }
+    void SetLocalRotation(float degrees) { fields_.localRotation = degrees; }
+    void SetLocalScale(Vec2 scale) { fields_.localScale = scale; }
 
     // The rectangle in local space, relative to the pivot.
     Rect rect() const;
@@ -133,6 +153,7 @@ class RectTransform : public RectFields {
     const Affine& KeptWorldToLocal() const;
 
     GameObject& owner_;
+    RectFields fields_;
     mutable Derived derived_;
 };
 

@@ -20,7 +20,7 @@ GameObject* Build(const Template& prefab, GameObject* parent,
     } catch (const std::exception& error) {
         LogError("Building template '" + prefab.name + "' failed: " + error.what(), root);
     }
-    root->transform().localScale = prefab.localScale;
+    root->transform().SetLocalScale(prefab.localScale);
     place(*root);
     world.EndDeferredWake(*root);
     return root;

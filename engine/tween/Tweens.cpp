@@ -36,29 +36,30 @@ T FromStart(Vec2 start) {
     }
 }
 
-// Swings the transform's `field` around the value it has at the start.
+// Swings the transform's field read by `get` and written by `set` around its value at the start.
 template <class T>
-Tween Punch(GameObject& target, T RectFields::*field, T punch, float duration, int vibrato,
-            float elasticity) {
+Tween Punch(GameObject& target, T (RectTransform::*get)() const, void (RectTransform::*set)(T),
+            T punch, float duration, int vibrato, float elasticity) {
     return Launch(
         target, duration,
-        [field](GameObject& object) { return AsStart(object.transform().*field); },
-        [field, punch, vibrato, elasticity](GameObject& object, Vec2 rest, float t) {
-            object.transform().*field =
-                FromStart<T>(rest) + punch * PunchOffset(t, vibrato, elasticity);
+        [get](GameObject& object) { return AsStart((object.transform().*get)()); },
+        [set, punch, vibrato, elasticity](GameObject& object, Vec2 rest, float t) {
+            (object.transform().*set)(FromStart<T>(rest) +
+                                      punch * PunchOffset(t, vibrato, elasticity));
         });
 }
 }  // namespace
 
 Tween Tweens::PunchScale(GameObject& target, Vec2 punch, float duration, int vibrato,
                          float elasticity) {
-    return Punch(target, &RectTransform::localScale, punch, duration, vibrato, elasticity);
+    return Punch(target, &RectTransform::localScale, &RectTransform::SetLocalScale, punch, duration,
+                 vibrato, elasticity);
 }
 
 Tween Tweens::PunchRotation(GameObject& target, float punchDegrees, float duration, int vibrato,
                             float elasticity) {
-    return Punch(target, &RectTransform::localRotation, punchDegrees, duration, vibrato,
-                 elasticity);
+    return Punch(target, &RectTransform::localRotation, &RectTransform::SetLocalRotation,
+                 punchDegrees, duration, vibrato, elasticity);
 }
 
 Tween Tweens::LocalMove(GameObject& target, Vec2 targetLocalPosition, float duration) {

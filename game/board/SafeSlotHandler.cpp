@@ -14,7 +14,7 @@ bool SafeSlotHandler::IsShown() const {
 }
 
 void SafeSlotHandler::Arrange(bool shared) {
-    transform().anchoredPosition = shared ? sharedPlace : engine::Vec2{};
+    transform().SetAnchoredPosition(shared ? sharedPlace : engine::Vec2{});
 }
 
 void SafeSlotHandler::Awake() {

@@ -234,7 +234,7 @@ void TokenController::LateUpdate() {
         SetPhasesIdle(kLateUpdatePhase, true);
         return;
     }
-    transform().localScale = {1.0f, 1.0f};
+    transform().SetLocalScale({1.0f, 1.0f});
 }
 
 int32_t TokenController::StepsOfTheMoveFrom(const Square* start) const {
@@ -397,7 +397,7 @@ engine::Routine TokenController::GoingBackToJail() {
         gameObject().SetParent(&baseSquare->gameObject(), true);
         if (auto* motion = GetComponent<UniformMotionToAnotherPoint>()) {
             motion->StartMovingWithNewDisplacementAndSpeed(
-                -transform().anchoredPosition, SpeedOfReturningToBaseWhenKnockedOut, nullptr);
+                -transform().anchoredPosition(), SpeedOfReturningToBaseWhenKnockedOut, nullptr);
         } else {
             engine::LogError("Token '" + name() + "' has no motion to slide back to base", this);
         }

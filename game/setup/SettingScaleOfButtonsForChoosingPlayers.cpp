@@ -22,10 +22,10 @@ void SettingScaleOfButtonsForChoosingPlayers::FitElements() {
     }
     engine::Canvas::ForceUpdateCanvases();
     const engine::RectTransform& first = elements[0]->transform();
-    float gap = Along(OrderOfElements, elements[1]->transform().anchoredPosition) -
-                Along(OrderOfElements, first.anchoredPosition);
+    float gap = Along(OrderOfElements, elements[1]->transform().anchoredPosition()) -
+                Along(OrderOfElements, first.anchoredPosition());
     if (ShouldSizeOfOneElementBeCalculated) {
-        SizeOfOneElement = Along(OrderOfElements, first.sizeDelta);
+        SizeOfOneElement = Along(OrderOfElements, first.sizeDelta());
     }
     if (SizeOfOneElement <= gap) {
         return;
@@ -33,7 +33,7 @@ void SettingScaleOfButtonsForChoosingPlayers::FitElements() {
     float scale = gap / SizeOfOneElement - DecreaseOfSize;
     for (const auto& element : elements) {
         if (element) {
-            element->transform().localScale = {scale, scale};
+            element->transform().SetLocalScale({scale, scale});
         }
     }
 }

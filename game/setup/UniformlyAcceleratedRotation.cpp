@@ -61,7 +61,7 @@ void UniformlyAcceleratedRotation::FixedUpdate() {
 void UniformlyAcceleratedRotation::TurnBy(float degrees) {
     // The interface is flat: only a turn about the z axis shows; x and y turns are not drawn.
     if (AxisOfRotation == Axis::Z) {
-        transform().localRotation += degrees;
+        transform().SetLocalRotation(transform().localRotation() + degrees);
     }
 }
 

@@ -7,11 +7,6 @@ namespace game {
 namespace {
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 constexpr engine::Vec2 kNoScale{1.0f, 1.0f};
-
-void SetAnchors(engine::RectTransform& rect, engine::Vec2 anchors) {
-    rect.anchorMin = anchors;
-    rect.anchorMax = anchors;
-}
 }  // namespace
 
 void HelpBlock::Awake() {
@@ -23,8 +18,8 @@ void HelpBlock::Awake() {
     HangTriangle(arrangement);
     HangBox(arrangement);
     engine::RectTransform& anchorPoint = PointOfTheBlockWhichShouldBeAnchored->transform();
-    if (anchorPoint.localScale.x > 1.0f) {
-        anchorPoint.localScale = kNoScale;
+    if (anchorPoint.localScale().x > 1.0f) {
+        anchorPoint.SetLocalScale(kNoScale);
     }
     PointOfTheBlockWhichShouldBeAnchored->SetActive(false);
 }
@@ -59,17 +54,17 @@ void HelpBlock::HangAnchorPointOnTarget() const {
 void HelpBlock::HangTriangle(const Arrangement& arrangement) const {
     TriangleOfThisBlock->SetParent(PointOfTheBlockWhichShouldBeAnchored.get(), true);
     engine::RectTransform& triangle = TriangleOfThisBlock->transform();
-    SetAnchors(triangle, kCentre);
-    triangle.anchoredPosition = engine::Vec2::Scale(arrangement.triangleFactor, triangle.Size());
-    triangle.localScale = {ScaleCoefficient, ScaleCoefficient};
+    triangle.SetAnchors(kCentre, kCentre);
+    triangle.SetAnchoredPosition(engine::Vec2::Scale(arrangement.triangleFactor, triangle.Size()));
+    triangle.SetLocalScale({ScaleCoefficient, ScaleCoefficient});
 }
 
 void HelpBlock::HangBox(const Arrangement& arrangement) const {
     ThisRectElement->SetParent(TriangleOfThisBlock.get(), true);
     engine::RectTransform& box = ThisRectElement->transform();
-    SetAnchors(box, arrangement.boxAnchors);
-    box.anchoredPosition = arrangement.boxAnchoredPosition + Offset;
-    box.localScale = kNoScale;
+    box.SetAnchors(arrangement.boxAnchors, arrangement.boxAnchors);
+    box.SetAnchoredPosition(arrangement.boxAnchoredPosition + Offset);
+    box.SetLocalScale(kNoScale);
     box.SetSize(box.Size() + Offset * 2.0f);
 }
 

@@ -10,8 +10,8 @@ namespace game {
 
 void ChangingAnchoredPositionAndScale::Awake() {
     ThisRectElement = &gameObject();
-    DefaultAnchoredPosition = transform().anchoredPosition;
-    DefaultScale = transform().localScale;
+    DefaultAnchoredPosition = transform().anchoredPosition();
+    DefaultScale = transform().localScale();
 }
 
 void ChangingAnchoredPositionAndScale::SetIsChangingPlacementNow(bool isChangingPlacementNow) {
@@ -64,10 +64,10 @@ void ChangingAnchoredPositionAndScale::ApplyRow(const game::AnchoredPositionAndS
         return;
     }
     engine::RectTransform& rect = ThisRectElement->transform();
-    rect.anchoredPosition =
-        DefaultAnchoredPosition +
-        engine::Vec2{row.AnchoredPositionX, row.AnchoredPositionY} * CoefficientForAnchoredPosition;
-    rect.localScale = {DefaultScale.x * row.ScaleX, DefaultScale.y * row.ScaleY};
+    rect.SetAnchoredPosition(DefaultAnchoredPosition +
+                             engine::Vec2{row.AnchoredPositionX, row.AnchoredPositionY} *
+                                 CoefficientForAnchoredPosition);
+    rect.SetLocalScale({DefaultScale.x * row.ScaleX, DefaultScale.y * row.ScaleY});
 }
 
 // Switched before its creation steps, the element has no rest state yet to go back to.
@@ -76,8 +76,8 @@ void ChangingAnchoredPositionAndScale::PutAtRest() {
         return;
     }
     engine::RectTransform& rect = ThisRectElement->transform();
-    rect.anchoredPosition = DefaultAnchoredPosition;
-    rect.localScale = DefaultScale;
+    rect.SetAnchoredPosition(DefaultAnchoredPosition);
+    rect.SetLocalScale(DefaultScale);
 }
 
 }  // namespace game

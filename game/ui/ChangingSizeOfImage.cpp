@@ -8,15 +8,15 @@ void ChangingSizeOfImage::Awake() {
         return;
     }
     engine::RectTransform& rect = ThisRectElement->transform();
-    engine::Vec2 available = CanvasRectElement->transform().sizeDelta + rect.sizeDelta;
-    rect.anchorMin = {0.5f, 0.5f};
-    rect.anchorMax = {0.5f, 0.5f};
-    rect.anchoredPosition = {};
+    engine::Vec2 available = CanvasRectElement->transform().sizeDelta() + rect.sizeDelta();
+    rect.SetAnchorMin({0.5f, 0.5f});
+    rect.SetAnchorMax({0.5f, 0.5f});
+    rect.SetAnchoredPosition({});
     float ratio = RatioOfWidthAndHeight;
     if (available.x / ratio > available.y) {
-        rect.sizeDelta = {ratio * available.y, available.y};
+        rect.SetSizeDelta({ratio * available.y, available.y});
     } else {
-        rect.sizeDelta = {available.x, available.x / ratio};
+        rect.SetSizeDelta({available.x, available.x / ratio});
     }
 }
 

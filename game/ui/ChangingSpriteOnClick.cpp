@@ -65,7 +65,9 @@ void ChangingSpriteOnClick::ShowState(const engine::Sprite& picture, float textS
     if (DoesThisButtonHaveText) {
         for (const auto& child : RectElementsOfChildObjectsOfThisButton) {
             if (child) {
-                child->transform().anchoredPosition.y += textShift;
+                child->transform().SetAnchoredPosition(
+                    {child->transform().anchoredPosition().x,
+                     child->transform().anchoredPosition().y + textShift});
             }
         }
     }

@@ -16,7 +16,8 @@ void MovingByPredefinedPath::Start() {
             ThisUniformMotionToAnotherPoint->RectElementOfObjectWhichShouldBeMoved;
     }
     if (RectElementOfTheObjectWhichIsMoved) {
-        StartingAnchoredPosition = RectElementOfTheObjectWhichIsMoved->transform().anchoredPosition;
+        StartingAnchoredPosition =
+            RectElementOfTheObjectWhichIsMoved->transform().anchoredPosition();
     }
     if (ObjectWhichDeterminesIfShouldStartMovingOnStart &&
         ObjectWhichDeterminesIfShouldStartMovingOnStart->activeInHierarchy()) {
@@ -54,7 +55,8 @@ void MovingByPredefinedPath::StopMoving() {
     IndexOfCurrentPartOfThePath = 0;
     ThisUniformMotionToAnotherPoint->IsMovingNow = false;
     if (RectElementOfTheObjectWhichIsMoved) {
-        RectElementOfTheObjectWhichIsMoved->transform().anchoredPosition = StartingAnchoredPosition;
+        RectElementOfTheObjectWhichIsMoved->transform().SetAnchoredPosition(
+            StartingAnchoredPosition);
     }
 }
 

@@ -12,14 +12,14 @@ void ReorderingHorizontalLayoutGroup::Start() {
     std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Vec2>> placed;
     for (const auto& child : gameObject().children()) {
         engine::Canvas::ForceUpdateCanvases();
-        placed.emplace_back(child.get(), child->transform().anchoredPosition);
+        placed.emplace_back(child.get(), child->transform().anchoredPosition());
     }
     if (auto* layout = GetComponent<engine::HorizontalLayoutGroup>()) {
         layout->SetEnabled(false);
     }
     for (const auto& [child, position] : placed) {
         if (child) {
-            child->transform().anchoredPosition = position;
+            child->transform().SetAnchoredPosition(position);
         }
     }
     ReverseChildren();

@@ -20,7 +20,7 @@ void ScalingBackgroundImage::OnEnable() {
                                    picture.y / picture.x);
     transform().SetOffsetMin(size * -0.5f);
     transform().SetOffsetMax(size * 0.5f);
-    transform().localScale = {ScaleCoefficient, ScaleCoefficient};
+    transform().SetLocalScale({ScaleCoefficient, ScaleCoefficient});
 }
 
 engine::Vec2 ScalingBackgroundImage::FittedSize(engine::Vec2 screen, float heightPerWidth) const {

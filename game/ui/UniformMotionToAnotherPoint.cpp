@@ -41,7 +41,7 @@ void UniformMotionToAnotherPoint::StartMovingWithNewDisplacementAndTime(
     }
     Displacement = newDisplacement;
     Destination =
-        RectElementOfObjectWhichShouldBeMoved->transform().anchoredPosition + newDisplacement;
+        RectElementOfObjectWhichShouldBeMoved->transform().anchoredPosition() + newDisplacement;
     TimeOfMovingInSeconds = newTimeOfMovingInSeconds;
     OnFinishedMoving = std::move(onFinishedMoving);
     StartMoving();
@@ -78,8 +78,9 @@ void UniformMotionToAnotherPoint::FixedUpdate() {
     if (!RectElementOfObjectWhichShouldBeMoved) {
         return;
     }
-    RectElementOfObjectWhichShouldBeMoved->transform().anchoredPosition +=
-        DisplacementOfOneIteration;
+    RectElementOfObjectWhichShouldBeMoved->transform().SetAnchoredPosition(
+        RectElementOfObjectWhichShouldBeMoved->transform().anchoredPosition() +
+        DisplacementOfOneIteration);
     ++CounterOfIterations;
     if (CounterOfIterations >= QuantityOfIterations) {
         Finish();
@@ -87,7 +88,7 @@ void UniformMotionToAnotherPoint::FixedUpdate() {
 }
 
 void UniformMotionToAnotherPoint::Finish() {
-    RectElementOfObjectWhichShouldBeMoved->transform().anchoredPosition = Destination;
+    RectElementOfObjectWhichShouldBeMoved->transform().SetAnchoredPosition(Destination);
     IsMovingNow = false;
     SetPhasesIdle(kFixedUpdatePhase, true);
     // A copy: the action may start the next motion, which replaces OnFinishedMoving.

@@ -139,7 +139,7 @@ TEST_F(ClassicBoardTest, SquaresSitWhereThePictureDrawsThem) {
     const engine::Vec2 yardSides[] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
     std::set<std::pair<float, float>> places;
     for (Square* square : board->GetComponentsInChildren<Square>()) {
-        engine::Vec2 at = square->transform().anchoredPosition;
+        engine::Vec2 at = square->transform().anchoredPosition();
         EXPECT_TRUE(places.insert({at.x, at.y}).second) << square->name() << " shares its place";
         EXPECT_LE(std::max(std::abs(at.x), std::abs(at.y)), 540.0f - 36.0f) << square->name();
     }
@@ -148,20 +148,20 @@ TEST_F(ClassicBoardTest, SquaresSitWhereThePictureDrawsThem) {
         SCOPED_TRACE(seat.prefix);
         for (int i = 0; i < 4; ++i) {
             engine::Vec2 base =
-                At(seat.prefix + "Base " + std::to_string(i)).transform().anchoredPosition;
+                At(seat.prefix + "Base " + std::to_string(i)).transform().anchoredPosition();
             EXPECT_GT(base.x * yardSides[s].x, 180.0f);
             EXPECT_GT(base.y * yardSides[s].y, 180.0f);
         }
         Square* previous = &At(Track(seat.start));
         for (Square* square : PathOf(seat)) {
-            float step = engine::Vec2::Distance(previous->transform().anchoredPosition,
-                                                square->transform().anchoredPosition);
+            float step = engine::Vec2::Distance(previous->transform().anchoredPosition(),
+                                                square->transform().anchoredPosition());
             EXPECT_LE(step, 72.0f * std::sqrt(2.0f) + 0.01f)
                 << previous->name() << " -> " << square->name();
             previous = square;
         }
     }
-    EXPECT_EQ(At("Track 0").transform().anchoredPosition, (engine::Vec2{-432.0f, 72.0f}));
+    EXPECT_EQ(At("Track 0").transform().anchoredPosition(), (engine::Vec2{-432.0f, 72.0f}));
 }
 
 TEST_F(ClassicBoardTest, TheTokenTemplateStandsOnItsBaseInItsColour) {

@@ -60,7 +60,7 @@ TEST_F(GameSceneLayoutTest, WheelMarksTurnRoundWithTheWheelButStayUpright) {
         for (const char* mark : marks) {
             before.push_back(CentreOf(mark) - centre);
         }
-        wheel.localRotation += turn;
+        wheel.SetLocalRotation(wheel.localRotation() + turn);
         Frame();
         float radians = turn * 3.14159265f / 180.0f;
         for (size_t i = 0; i < std::size(marks); ++i) {

@@ -379,7 +379,7 @@ TEST_F(ReadingDirectionTest, TutorialPagesTurnTheWayTheTextReads) {
         GameObject& panelArt =
             *engine::World::Instance().FindObjectOfType<game::FlippingPages>()->Pages[1]->FindChild(
                 "seat_panel_red");
-        EXPECT_EQ(panelArt.transform().localScale.x < 0.0f, rightToLeft)
+        EXPECT_EQ(panelArt.transform().localScale().x < 0.0f, rightToLeft)
             << "the seat panel shown as the match shows it";
         EXPECT_EQ(page.FindChild("Dot 1")->transform().position().x >
                       page.FindChild("Dot 2")->transform().position().x,

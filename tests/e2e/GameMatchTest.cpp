@@ -59,7 +59,7 @@ class GameMatchTest : public testing_support::MatchSceneFixture {
     // A grid of points over the object's rectangle, from its centre.
     static std::vector<engine::Vec2> GridOver(const engine::GameObject& object) {
         constexpr int kSteps = 16;
-        const engine::Vec2 size = object.transform().sizeDelta;
+        const engine::Vec2 size = object.transform().sizeDelta();
         std::vector<engine::Vec2> points;
         for (int i = 0; i < kSteps; ++i) {
             for (int j = 0; j < kSteps; ++j) {

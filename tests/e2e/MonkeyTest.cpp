@@ -53,8 +53,8 @@ TEST_F(MonkeyTest, AimedTapsSpareTheNamedObjectsAndWhatIsBelowThem) {
     auto addButton = [](engine::GameObject& canvas, const char* name, engine::Vec2 at,
                         int& clicks) {
         engine::GameObject* object = engine::GameObject::Create(name, &canvas);
-        object->transform().sizeDelta = {2.0f, 2.0f};
-        object->transform().anchoredPosition = at;
+        object->transform().SetSizeDelta({2.0f, 2.0f});
+        object->transform().SetAnchoredPosition(at);
         object->AddComponent<engine::Image>();
         object->AddComponent<engine::Button>()->onClick.AddListener([&clicks] { ++clicks; });
     };

@@ -106,10 +106,10 @@ engine::GameObject* OffscreenFixture::Canvas() {
 engine::GameObject* OffscreenFixture::Placed(const std::string& name, engine::Vec2 center,
                                              engine::Vec2 size) {
     engine::GameObject* object = engine::GameObject::Create(name, Canvas());
-    object->transform().anchoredPosition =
+    object->transform().SetAnchoredPosition(
         center -
-        engine::Vec2{engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight} * 0.5f;
-    object->transform().sizeDelta = size;
+        engine::Vec2{engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight} * 0.5f);
+    object->transform().SetSizeDelta(size);
     return object;
 }
 

@@ -118,7 +118,7 @@ TEST_F(ScreenshotTest, RotationTurnsCounterClockwiseAboutThePivot) {
     Backdrop();
     // A bar 600 × 100 turned by +30°: its right end goes up and to the right.
     auto* bar = Picture("Bar", kCanvasCenter, {600, 100}, "white");
-    bar->transform().localRotation = 30.0f;
+    bar->transform().SetLocalRotation(30.0f);
     Frame();
     Capture();
     const Vec2 alongBar{0.866f * 250, 0.5f * 250};
@@ -131,7 +131,7 @@ TEST_F(ScreenshotTest, RotationTurnsCounterClockwiseAboutThePivot) {
 TEST_F(ScreenshotTest, SquareTurnedByFortyFiveDegreesHasItsCornerOnTop) {
     Backdrop();
     auto* square = Picture("Square", kCanvasCenter, {400, 400}, "white");
-    square->transform().localRotation = 45.0f;
+    square->transform().SetLocalRotation(45.0f);
     Frame();
     Capture();
     const float halfDiagonal = 282.8f;
@@ -251,11 +251,11 @@ TEST_F(ScreenshotTest, PicturesDrawnAtNearlyTheSameSizeShareOneTexture) {
     Capture();
     EXPECT_EQ(backend().painter().pictures().textureCount(), 1u);
     for (float size : {198.0f, 194.0f}) {
-        picture->transform().sizeDelta = {size, size};
+        picture->transform().SetSizeDelta({size, size});
         Capture();
         EXPECT_EQ(backend().painter().pictures().textureCount(), 2u) << size;
     }
-    picture->transform().sizeDelta = {400, 400};
+    picture->transform().SetSizeDelta({400, 400});
     Capture();
     EXPECT_EQ(backend().painter().pictures().textureCount(), 3u);
 }
@@ -293,7 +293,7 @@ TEST_F(ScreenshotTest, FrameSignatureChangesWithWhatIsDrawn) {
     text->GetComponent<engine::Label>()->SetText("hallo");
     const auto retext = signature();
     EXPECT_NE(retext, faded);
-    picture->transform().localRotation = 1.0f;
+    picture->transform().SetLocalRotation(1.0f);
     EXPECT_NE(signature(), retext);
 }
 

@@ -45,16 +45,17 @@ class StaticLayerTest : public testing_support::OffscreenFixture {
         ground_ = Picture("Ground", kCentre, {1080, 1920}, "", Color{0.2f, 0.3f, 0.1f, 1});
         board_ = Picture("Board", kCentre, {800, 800}, "white", Color{0.9f, 0.6f, 0.2f, 1});
         turned_ = Picture("Turned", {540, 1500}, {400, 200}, "white_wide", Color{0, 0, 1, 1});
-        turned_->transform().localRotation = 30.0f;
+        turned_->transform().SetLocalRotation(30.0f);
         text_ = Text("Text", {540, 300}, {900, 120}, "Hello there", 60);
         mover_ = Picture("Mover", {300, 900}, {300, 150}, "white_wide", Color{1, 0, 0, 0.5f});
-        mover_->transform().localRotation = -20.0f;
+        mover_->transform().SetLocalRotation(-20.0f);
         Frame();
     }
 
     // The next frame, with the mover a step further.
     void NextFrame() {
-        mover_->transform().anchoredPosition.x += 7.0f;
+        mover_->transform().SetAnchoredPosition({mover_->transform().anchoredPosition().x + 7.0f,
+                                                 mover_->transform().anchoredPosition().y});
         Frame();
     }
 
@@ -129,17 +130,20 @@ const LayerChange kLayerChanges[] = {
      [](GameObject& ground, GameObject&, GameObject&, GameObject&) {
          ImageOf(ground).color = Color{0.5f, 0, 0.5f, 1};
      }},
-    {"BoardMoved", [](GameObject&, GameObject& board, GameObject&,
-                      GameObject&) { board.transform().anchoredPosition.y += 40.0f; }},
+    {"BoardMoved",
+     [](GameObject&, GameObject& board, GameObject&, GameObject&) {
+         board.transform().SetAnchoredPosition({board.transform().anchoredPosition().x,
+                                                board.transform().anchoredPosition().y + 40.0f});
+     }},
     {"BoardResized",
      [](GameObject&, GameObject& board, GameObject&, GameObject&) {
-         board.transform().sizeDelta = {600, 900};
+         board.transform().SetSizeDelta({600, 900});
      }},
     {"BoardTurned", [](GameObject&, GameObject& board, GameObject&,
-                       GameObject&) { board.transform().localRotation = 10.0f; }},
+                       GameObject&) { board.transform().SetLocalRotation(10.0f); }},
     {"TextMirrored",
      [](GameObject&, GameObject&, GameObject&, GameObject& text) {
-         text.transform().localScale = {-1, 1};
+         text.transform().SetLocalScale({-1, 1});
      }},
     {"AnotherPicture",
      [](GameObject&, GameObject& board, GameObject&, GameObject&) {

@@ -21,7 +21,7 @@ TEST_F(TurnedAndCoveredDrawingTest, ATurnedPictureFollowsEveryNewAngle) {
     Picture("Ground", kCanvasCentre, {1080, 1920}, "", Color{1, 0, 0, 1});
     auto* bar = Picture("Bar", kCanvasCentre, {600, 100}, "white");
     for (float degrees : {30.0f, 30.0f, 120.0f, 200.0f}) {
-        bar->transform().localRotation = degrees;
+        bar->transform().SetLocalRotation(degrees);
         Frame();
         backend().DrawNow();
         Capture();
@@ -62,7 +62,7 @@ TEST_F(TurnedAndCoveredDrawingTest, ATurnedCopyLooksLikeTheRenderersOwnTurn) {
     const double discPixels = 3.14159 * 200 * 200;  // 800 units are 400 pixels across
     for (float degrees : {17.0f, 45.0f, 123.5f, 301.0f}) {
         for (bool still : {false, true}) {
-            disc->transform().localRotation = degrees;
+            disc->transform().SetLocalRotation(degrees);
             Frame();
             backend().painter().UseTurnedCopies(false);
             Capture(still);
@@ -84,7 +84,7 @@ TEST_F(TurnedAndCoveredDrawingTest, ATurnedPictureIsDrawnSmoothlyOnceItHasStoodS
     Picture("Ground", kCanvasCentre, {1080, 1920}, "", Color{0.3f, 0.3f, 0.3f, 1});
     auto* disc = Picture("Disc", kCanvasCentre, {800, 800}, "quarters");
     for (float degrees : {10.0f, 20.0f}) {
-        disc->transform().localRotation = degrees;
+        disc->transform().SetLocalRotation(degrees);
         Frame();
         Capture(false);
         EXPECT_TRUE(backend().painter().settling()) << "moving";
@@ -114,7 +114,7 @@ TEST_F(TurnedAndCoveredDrawingTest, AWindowDrawsAnUnchangedFrameAgainOnlyUntilIt
     Picture("Ground", kCanvasCentre, {1080, 1920}, "", Color{0.3f, 0.3f, 0.3f, 1});
     auto* disc = Picture("Disc", kCanvasCentre, {800, 800}, "quarters");
     for (float degrees : {10.0f, 20.0f}) {
-        disc->transform().localRotation = degrees;
+        disc->transform().SetLocalRotation(degrees);
         backend().Frame();
     }
     uint64_t moving = backend().presentedFrames();
@@ -155,7 +155,7 @@ TEST_F(TurnedAndCoveredDrawingTest, OnlyAnOpaqueUprightPictureOverTheWholeCanvas
     for (const Case& current : cases) {
         auto* below = Picture("Below", kCanvasCentre, {1080, 1920}, "", Color{1, 0, 0, 1});
         auto* cover = Picture("Cover", kCanvasCentre, current.size, current.picture, current.tint);
-        cover->transform().localRotation = current.degrees;
+        cover->transform().SetLocalRotation(current.degrees);
         Frame();
         Capture();
         EXPECT_TRUE(Near(PixelAt(kCanvasCentre), current.expected)) << current.name;

@@ -75,8 +75,8 @@ TEST_F(DrawListTest, NestedCanvasDrawsInPlaceAndHidesItsPartWhenDisabled) {
 TEST_F(DrawListTest, ImageItemCarriesCornersColourAndPicture) {
     GameObject* hud = CanvasAt("Hud", 0);
     GameObject* picture = Picture("Picture", hud);
-    picture->transform().sizeDelta = {200, 100};
-    picture->transform().anchoredPosition = {-440, -910};
+    picture->transform().SetSizeDelta({200, 100});
+    picture->transform().SetAnchoredPosition({-440, -910});
     auto* image = picture->GetComponent<Image>();
     image->sprite = engine::Sprite("dice_6", {64, 64});
     image->color = {1, 0, 0, 0.5f};

@@ -22,11 +22,11 @@ class HorizontalLayoutGroupTest : public testing_support::EngineFixture {
         GameObject* canvas = GameObject::Create("Canvas");
         canvas->AddComponent<Canvas>();
         row = GameObject::Create("Row", canvas);
-        row->transform().sizeDelta = {600, 200};
+        row->transform().SetSizeDelta({600, 200});
         layout = row->AddComponent<HorizontalLayoutGroup>();
         for (float width : {100.0f, 50.0f, 150.0f}) {
             GameObject* item = GameObject::Create("Item", row);
-            item->transform().sizeDelta = {width, 80};
+            item->transform().SetSizeDelta({width, 80});
             items.push_back(item);
         }
     }
@@ -88,7 +88,8 @@ TEST_F(HorizontalLayoutGroupTest, RebuildsAtTheEndOfTheFrameUnlessSwitchedOff) {
     EXPECT_NEAR(Placement()[1].x, 50.0f, 1e-3f);
 
     layout->SetEnabled(false);
-    items[0]->transform().anchoredPosition += Vec2{7, 0};
+    items[0]->transform().SetAnchoredPosition(items[0]->transform().anchoredPosition() +
+                                              Vec2{7, 0});
     Frame();
     Canvas::ForceUpdateCanvases();
     EXPECT_NEAR(Placement()[0].x, 7.0f, 1e-3f);
@@ -96,9 +97,9 @@ TEST_F(HorizontalLayoutGroupTest, RebuildsAtTheEndOfTheFrameUnlessSwitchedOff) {
 
 TEST_F(HorizontalLayoutGroupTest, StretchedChildKeepsItsSizeWhenPlaced) {
     GameObject* stretched = GameObject::Create("Stretched", row);
-    stretched->transform().anchorMin = {0, 0};
-    stretched->transform().anchorMax = {0, 1};
-    stretched->transform().sizeDelta = {40, -20};
+    stretched->transform().SetAnchorMin({0, 0});
+    stretched->transform().SetAnchorMax({0, 1});
+    stretched->transform().SetSizeDelta({40, -20});
     Canvas::ForceUpdateCanvases();
     EXPECT_NEAR(stretched->transform().Size().x, 40.0f, 1e-3f);
     EXPECT_NEAR(stretched->transform().Size().y, 180.0f, 1e-3f);

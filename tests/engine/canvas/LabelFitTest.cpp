@@ -31,7 +31,7 @@ class LabelFitTest : public testing_support::EngineFixture {
         auto* label = GameObject::Create("Label", canvas)->AddComponent<Label>();
         label->fontSize = fontSize;
         label->SetText(text);
-        label->transform().sizeDelta = size;
+        label->transform().SetSizeDelta(size);
         return label;
     }
 
@@ -102,8 +102,8 @@ TEST_F(LabelFitTest, BestFitShrinksSizeTagsInProportion) {
     auto* label = GameObject::Create("Rich", canvas)->AddComponent<engine::RichLabel>();
     label->fontSize = kButtonFont;
     label->SetText("<size=90>Bonus</size> throw");
-    label->transform().sizeDelta = {engine::MeasureWidth("Bonus throw", kButtonFont),
-                                    engine::LineHeight(kButtonFont) * 1.2f};
+    label->transform().SetSizeDelta(
+        {engine::MeasureWidth("Bonus throw", kButtonFont), engine::LineHeight(kButtonFont) * 1.2f});
     label->SetBestFit(kFloor);
     int shown = label->shownFontSize();
     ASSERT_LT(shown, kButtonFont);
@@ -133,7 +133,8 @@ TEST_F(LabelFitTest, TheFitFollowsChangesOfTextAndSize) {
     EXPECT_EQ(label->shownFontSize(), kButtonFont);
     label->SetText("Einstellungen");
     EXPECT_EQ(label->shownFontSize(), shrunk);
-    label->transform().sizeDelta.x *= 2.0f;
+    label->transform().SetSizeDelta(
+        {label->transform().sizeDelta().x * 2.0f, label->transform().sizeDelta().y});
     EXPECT_EQ(label->shownFontSize(), kButtonFont);
 }
 

@@ -33,7 +33,7 @@ class LabelLinesTest : public testing_support::EngineFixture {
         auto* label = GameObject::Create("Label", canvas)->AddComponent<Kind>();
         label->fontSize = 40;
         label->SetText(text);
-        label->transform().sizeDelta = {width, 400};
+        label->transform().SetSizeDelta({width, 400});
         return label;
     }
 
@@ -85,7 +85,7 @@ TEST_F(LabelLinesTest, LinesFollowChangesOfTextAndWidth) {
     ASSERT_EQ(label->lines().size(), 1u);
     label->SetText("a much longer sentence that cannot fit on one line at all");
     size_t wide = label->lines().size();
-    label->transform().sizeDelta.x = 300.0f;
+    label->transform().SetSizeDelta({300.0f, label->transform().sizeDelta().y});
     EXPECT_GT(label->lines().size(), wide);
     std::string joined;
     for (const auto& piece : Pieces(*label)) {
@@ -114,7 +114,7 @@ TEST_F(LabelLinesTest, RichLabelBreaksTheVisibleTextAndIndexesTheMarkedUpOne) {
 TEST_F(LabelLinesTest, DrawnLinesAreAlignedAndTruncatedInsideTheRectangle) {
     Label* label = MakeLabel<Label>("a\nbb\nccc", 600.0f);
     float lineHeight = engine::LineHeight(40);
-    label->transform().sizeDelta.y = lineHeight * 2.5f;
+    label->transform().SetSizeDelta({label->transform().sizeDelta().x, lineHeight * 2.5f});
     label->alignment = engine::Alignment::MiddleCenter;
     label->overflow = engine::VerticalOverflow::Truncate;
 

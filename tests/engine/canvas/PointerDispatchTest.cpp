@@ -39,7 +39,7 @@ class PointerDispatchTest : public testing_support::EngineFixture {
     // A 200 × 200 image centred at `centre` (canvas units) under `parent`.
     GameObject* Panel(const char* name, GameObject* parent, Vec2 centre = {540, 960}) {
         GameObject* object = GameObject::Create(name, parent);
-        object->transform().sizeDelta = {200, 200};
+        object->transform().SetSizeDelta({200, 200});
         object->transform().SetPosition(centre);
         object->AddComponent<Image>();
         return object;
@@ -109,7 +109,7 @@ TEST_F(PointerDispatchTest, WhatCanAndCannotTakeAPress) {
          {"Front"}},
         {"element scaled to nothing covers no point",
          [](GameObject& f) {
-             f.transform().localScale = {0, 0};
+             f.transform().SetLocalScale({0, 0});
          },
          {"Back"}},
     };
@@ -211,12 +211,12 @@ TEST_F(PointerDispatchTest, TableBesideANonInteractableButtonStillReacts) {
 
 TEST_F(PointerDispatchTest, TapObjectTapsTheCentreOfARotatedScaledElement) {
     GameObject* holder = GameObject::Create("Holder", canvas);
-    holder->transform().anchoredPosition = {-200, 300};
-    holder->transform().localRotation = 45;
-    holder->transform().localScale = {0.5f, 0.5f};
+    holder->transform().SetAnchoredPosition({-200, 300});
+    holder->transform().SetLocalRotation(45);
+    holder->transform().SetLocalScale({0.5f, 0.5f});
     GameObject* target = Panel("Target", holder);
-    target->transform().anchoredPosition = {100, 0};
-    target->transform().pivot = {0, 0};
+    target->transform().SetAnchoredPosition({100, 0});
+    target->transform().SetPivot({0, 0});
     CountingButton(target, "Target");
     Input::TapObject(*target);
     Frame();

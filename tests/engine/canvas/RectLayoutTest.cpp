@@ -92,11 +92,11 @@ TEST_F(RectLayoutTest, AnchorsPivotAndSizePlaceTheRectangle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RectTransform& rect = Child(c.what, nullptr)->transform();
-        rect.anchorMin = c.anchorMin;
-        rect.anchorMax = c.anchorMax;
-        rect.pivot = c.pivot;
-        rect.anchoredPosition = c.anchoredPosition;
-        rect.sizeDelta = c.sizeDelta;
+        rect.SetAnchorMin(c.anchorMin);
+        rect.SetAnchorMax(c.anchorMax);
+        rect.SetPivot(c.pivot);
+        rect.SetAnchoredPosition(c.anchoredPosition);
+        rect.SetSizeDelta(c.sizeDelta);
         ExpectNear(rect.Size(), c.size);
         Vec2 corners[4];
         rect.GetWorldCorners(corners);
@@ -106,7 +106,7 @@ TEST_F(RectLayoutTest, AnchorsPivotAndSizePlaceTheRectangle) {
 
 TEST_F(RectLayoutTest, OffsetsMoveTheCornersRelativeToTheAnchors) {
     RectTransform& rect = Child("Picture", nullptr)->transform();
-    rect.pivot = {0.25f, 0.75f};
+    rect.SetPivot({0.25f, 0.75f});
     rect.SetOffsetMin({-480, -960});
     rect.SetOffsetMax({480, 960});
     ExpectNear(rect.Size(), {960, 1920});
@@ -114,19 +114,19 @@ TEST_F(RectLayoutTest, OffsetsMoveTheCornersRelativeToTheAnchors) {
     ExpectNear(rect.offsetMax(), {480, 960});
     ExpectNear(rect.TransformPoint(rect.rect().Center()), {540, 960});
     // Size given directly on stretched anchors is what the rectangle becomes.
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
     rect.SetSize({500, 500});
     ExpectNear(rect.Size(), {500, 500});
 }
 
 TEST_F(RectLayoutTest, ReparentingKeepsWorldPlacementOrLocalValues) {
     GameObject* panel = Child("Panel", nullptr);
-    panel->transform().anchoredPosition = {200, 100};
-    panel->transform().localScale = {2, 2};
-    panel->transform().localRotation = 90;
+    panel->transform().SetAnchoredPosition({200, 100});
+    panel->transform().SetLocalScale({2, 2});
+    panel->transform().SetLocalRotation(90);
     GameObject* item = Child("Item", nullptr);
-    item->transform().anchoredPosition = {-300, 400};
+    item->transform().SetAnchoredPosition({-300, 400});
     Vec2 worldBefore = item->transform().position();
 
     item->SetParent(panel, true);
@@ -135,9 +135,9 @@ TEST_F(RectLayoutTest, ReparentingKeepsWorldPlacementOrLocalValues) {
     ExpectNear(item->transform().lossyScale(), {1, 1});
 
     GameObject* other = Child("Other", nullptr);
-    other->transform().anchoredPosition = {-300, 400};
+    other->transform().SetAnchoredPosition({-300, 400});
     other->SetParent(panel, false);
-    ExpectNear(other->transform().anchoredPosition, {-300, 400});
+    ExpectNear(other->transform().anchoredPosition(), {-300, 400});
     ExpectNear(other->transform().lossyScale(), {2, 2});
     // The panel turns the local offset: (-300, 400) scaled by 2 and turned 90° from (740, 1060).
     ExpectNear(other->transform().position(), Vec2{740, 1060} + Vec2{-800, -600});
@@ -160,7 +160,7 @@ TEST_F(RectLayoutTest, SiblingOrderAndChildrenByIndex) {
 
 TEST_F(RectLayoutTest, NestedCanvasIsNotRootAndKeepsItsRectangle) {
     GameObject* inner = Child("Inner", nullptr);
-    inner->transform().sizeDelta = {300, 300};
+    inner->transform().SetSizeDelta({300, 300});
     auto* canvas = inner->AddComponent<Canvas>();
     EXPECT_FALSE(canvas->isRootCanvas());
     ExpectNear(inner->transform().Size(), {300, 300});
@@ -196,9 +196,9 @@ TEST(ScreenMappingTest, LetterboxesTheReferenceCanvasIntoTheWindow) {
 
 TEST_F(RectLayoutTest, WorldBoundsHoldTheTurnedCornersAndOverlapNeedsSharedArea) {
     RectTransform& rect = Child("turned", nullptr)->transform();
-    rect.anchoredPosition = {100, 100};
-    rect.sizeDelta = {200, 100};
-    rect.localRotation = 90.0f;
+    rect.SetAnchoredPosition({100, 100});
+    rect.SetSizeDelta({200, 100});
+    rect.SetLocalRotation(90.0f);
     engine::Rect bounds = rect.WorldBounds();
     ExpectNear(bounds.Size(), {100, 200});
     ExpectNear(bounds.Center(), {640, 1060});

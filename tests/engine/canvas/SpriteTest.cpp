@@ -87,8 +87,8 @@ TEST_F(SpriteTest, ImageTakesTheSpritesNativeSize) {
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
     auto* image = engine::GameObject::Create("Picture", canvas)->AddComponent<engine::Image>();
-    image->transform().anchorMin = {0, 0};
-    image->transform().anchorMax = {1, 1};
+    image->transform().SetAnchorMin({0, 0});
+    image->transform().SetAnchorMax({1, 1});
     image->SetNativeSize();  // no sprite: unchanged
     EXPECT_EQ(image->transform().Size(), (Vec2{1180, 2020}));
     image->sprite = Sprite("board", {900, 900});

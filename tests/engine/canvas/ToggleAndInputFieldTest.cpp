@@ -34,7 +34,7 @@ class ToggleAndInputFieldTest : public testing_support::EngineFixture {
 
     GameObject* Element(const char* name, engine::Vec2 centre) {
         GameObject* object = GameObject::Create(name, canvas);
-        object->transform().sizeDelta = {300, 100};
+        object->transform().SetSizeDelta({300, 100});
         object->transform().SetPosition(centre);
         object->AddComponent<engine::Image>();
         return object;

@@ -314,7 +314,7 @@ TEST_F(LifecycleTest, TemplateBuildsACloneThenWakesItInCreationOrder) {
     EXPECT_EQ(clone->name(), "Token(Clone)");
     EXPECT_EQ(clone->parent(), parent);
     EXPECT_EQ(clone->transform().localPosition(), (engine::Vec2{10, 20}));
-    EXPECT_EQ(clone->transform().localScale, (engine::Vec2{2, 2}));
+    EXPECT_EQ(clone->transform().localScale(), (engine::Vec2{2, 2}));
     EXPECT_EQ(journal(), (Strings{"built", "Token(Clone).Awake", "Token(Clone).OnEnable",
                                   "Mark.Awake", "Mark.OnEnable"}));
 }

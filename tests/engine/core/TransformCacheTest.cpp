@@ -18,14 +18,14 @@ class TransformCacheTest : public testing_support::EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         root = GameObject::Create("Root");
-        root->transform().sizeDelta = {200.0f, 100.0f};
+        root->transform().SetSizeDelta({200.0f, 100.0f});
         middle = GameObject::Create("Middle", root);
-        middle->transform().sizeDelta = {50.0f, 50.0f};
-        middle->transform().anchoredPosition = {10.0f, 0.0f};
+        middle->transform().SetSizeDelta({50.0f, 50.0f});
+        middle->transform().SetAnchoredPosition({10.0f, 0.0f});
         leaf = GameObject::Create("Leaf", middle);
         leaf->transform().Stretch();
         other = GameObject::Create("Other");
-        other->transform().anchoredPosition = {500.0f, 300.0f};
+        other->transform().SetAnchoredPosition({500.0f, 300.0f});
         ReadEverything();
     }
 
@@ -66,7 +66,7 @@ TEST_F(TransformCacheTest, EveryChangeUpTheChainShowsInTheLeaf) {
         {"nothing", [](auto&, auto&, auto&, auto&) {}, {10, 0}, {50, 50}, 0, {1, 1}},
         {"root moves",
          [](GameObject& r, auto&, auto&, auto&) {
-             r.transform().anchoredPosition = {100, 0};
+             r.transform().SetAnchoredPosition({100, 0});
          },
          {110, 0},
          {50, 50},
@@ -74,7 +74,7 @@ TEST_F(TransformCacheTest, EveryChangeUpTheChainShowsInTheLeaf) {
          {1, 1}},
         {"middle grows",
          [](auto&, GameObject& m, auto&, auto&) {
-             m.transform().sizeDelta = {80, 40};
+             m.transform().SetSizeDelta({80, 40});
          },
          {10, 0},
          {80, 40},
@@ -82,8 +82,8 @@ TEST_F(TransformCacheTest, EveryChangeUpTheChainShowsInTheLeaf) {
          {1, 1}},
         {"middle anchored at the root's top right corner",
          [](auto&, GameObject& m, auto&, auto&) {
-             m.transform().anchorMin = {1, 1};
-             m.transform().anchorMax = {1, 1};
+             m.transform().SetAnchorMin({1, 1});
+             m.transform().SetAnchorMax({1, 1});
          },
          {110, 50},
          {50, 50},
@@ -91,10 +91,10 @@ TEST_F(TransformCacheTest, EveryChangeUpTheChainShowsInTheLeaf) {
          {1, 1}},
         {"root resized under an anchored middle",
          [](GameObject& r, GameObject& m, auto&, auto&) {
-             m.transform().anchorMin = {1, 1};
-             m.transform().anchorMax = {1, 1};
+             m.transform().SetAnchorMin({1, 1});
+             m.transform().SetAnchorMax({1, 1});
              (void)m.transform().position();
-             r.transform().sizeDelta = {400, 300};
+             r.transform().SetSizeDelta({400, 300});
          },
          {210, 150},
          {50, 50},
@@ -102,21 +102,21 @@ TEST_F(TransformCacheTest, EveryChangeUpTheChainShowsInTheLeaf) {
          {1, 1}},
         {"middle pivot at its lower left",
          [](auto&, GameObject& m, auto&, auto&) {
-             m.transform().pivot = {0, 0};
+             m.transform().SetPivot({0, 0});
          },
          {35, 25},
          {50, 50},
          0,
          {1, 1}},
         {"root turns a quarter",
-         [](GameObject& r, auto&, auto&, auto&) { r.transform().localRotation = 90; },
+         [](GameObject& r, auto&, auto&, auto&) { r.transform().SetLocalRotation(90); },
          {0, 10},
          {50, 50},
          90,
          {1, 1}},
         {"root doubles",
          [](GameObject& r, auto&, auto&, auto&) {
-             r.transform().localScale = {2, 2};
+             r.transform().SetLocalScale({2, 2});
          },
          {20, 0},
          {50, 50},
@@ -130,7 +130,7 @@ TEST_F(TransformCacheTest, EveryChangeUpTheChainShowsInTheLeaf) {
          {1, 1}},
         {"leaf moved under the other root, place kept",
          [](GameObject& r, auto&, GameObject& l, GameObject& o) {
-             r.transform().localScale = {3, 3};
+             r.transform().SetLocalScale({3, 3});
              (void)l.transform().position();
              l.SetParent(&o, true);
          },
@@ -142,7 +142,7 @@ TEST_F(TransformCacheTest, EveryChangeUpTheChainShowsInTheLeaf) {
          [](auto&, auto&, GameObject& l, GameObject& o) {
              l.SetParent(&o, false);
              (void)l.transform().position();
-             o.transform().anchoredPosition = {-5, -7};
+             o.transform().SetAnchoredPosition({-5, -7});
          },
          {-5, -7},
          {100, 100},
@@ -162,11 +162,11 @@ TEST_F(TransformCacheTest, EveryChangeUpTheChainShowsInTheLeaf) {
 }
 
 TEST_F(TransformCacheTest, SettingAWorldPositionUsesTheParentAsItIsNow) {
-    root->transform().localRotation = 90;
-    root->transform().anchoredPosition = {40, 0};
+    root->transform().SetLocalRotation(90);
+    root->transform().SetAnchoredPosition({40, 0});
     leaf->transform().SetPosition({0, 0});
     ExpectNear(leaf->transform().position(), {0, 0}, "after the root turned and moved");
-    middle->transform().localScale = {0.5f, 0.5f};
+    middle->transform().SetLocalScale({0.5f, 0.5f});
     leaf->transform().SetPosition({7, 9});
     ExpectNear(leaf->transform().position(), {7, 9}, "after the middle shrank");
 }
@@ -174,18 +174,18 @@ TEST_F(TransformCacheTest, SettingAWorldPositionUsesTheParentAsItIsNow) {
 // A world placement read under one parent and put back under another, turned and scaled, stands
 // where it stood; on an axis where the new parent's scale is 0 the scale is kept as it was.
 TEST_F(TransformCacheTest, AWorldPlacementPutBackUnderAnotherParentStandsWhereItStood) {
-    root->transform().localRotation = 30;
-    leaf->transform().localScale = {3, 2};
-    other->transform().localRotation = -45;
-    other->transform().localScale = {2, 0};
+    root->transform().SetLocalRotation(30);
+    leaf->transform().SetLocalScale({3, 2});
+    other->transform().SetLocalRotation(-45);
+    other->transform().SetLocalScale({2, 0});
     engine::WorldPlacement before = leaf->transform().worldPlacement();
     leaf->SetParent(other, false);
     leaf->transform().SetWorldPlacement(before);
     engine::WorldPlacement after = leaf->transform().worldPlacement();
     EXPECT_NEAR(after.rotation, before.rotation, 1e-3f);
     EXPECT_NEAR(after.scale.x, before.scale.x, 1e-3f);
-    EXPECT_EQ(leaf->transform().localScale.y, before.scale.y) << "kept where the parent's is 0";
-    other->transform().localScale = {2, 4};
+    EXPECT_EQ(leaf->transform().localScale().y, before.scale.y) << "kept where the parent's is 0";
+    other->transform().SetLocalScale({2, 4});
     leaf->transform().SetWorldPlacement(before);
     after = leaf->transform().worldPlacement();
     ExpectNear(after.position, before.position, "position");
@@ -194,12 +194,12 @@ TEST_F(TransformCacheTest, AWorldPlacementPutBackUnderAnotherParentStandsWhereIt
 }
 
 TEST_F(TransformCacheTest, TranslatingMovesByTheWorldOffsetUnderATurnedScaledParent) {
-    root->transform().localRotation = 30;
-    middle->transform().localScale = {2, 0.5f};
+    root->transform().SetLocalRotation(30);
+    middle->transform().SetLocalScale({2, 0.5f});
     Vec2 before = leaf->transform().position();
     leaf->transform().Translate({12, -7});
     ExpectNear(leaf->transform().position(), before + Vec2{12, -7}, "first step");
-    root->transform().anchoredPosition = {3, 4};
+    root->transform().SetAnchoredPosition({3, 4});
     before = leaf->transform().position();
     leaf->transform().Translate({-1, 5});
     ExpectNear(leaf->transform().position(), before + Vec2{-1, 5}, "after the root moved");
@@ -209,13 +209,13 @@ TEST_F(TransformCacheTest, AChangeDeepAboveReachesEveryLevelBelow) {
     std::vector<GameObject*> chain{root};
     for (int level = 0; level < 6; ++level) {
         GameObject* next = GameObject::Create("Level", chain.back());
-        next->transform().anchoredPosition = {1, 0};
+        next->transform().SetAnchoredPosition({1, 0});
         chain.push_back(next);
     }
     for (GameObject* object : chain) {
         (void)object->transform().position();
     }
-    root->transform().anchoredPosition = {0, 1000};
+    root->transform().SetAnchoredPosition({0, 1000});
     for (size_t level = 0; level < chain.size(); ++level) {
         ExpectNear(chain[level]->transform().position(), {static_cast<float>(level), 1000},
                    "level " + std::to_string(level));

@@ -17,9 +17,9 @@ class TweenTest : public testing_support::EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         icon = GameObject::Create("Icon");
-        icon->transform().localScale = {1.5f, 1.5f};
+        icon->transform().SetLocalScale({1.5f, 1.5f});
     }
-    Vec2 scale() const { return icon->transform().localScale; }
+    Vec2 scale() const { return icon->transform().localScale(); }
 
     GameObject* icon = nullptr;
 };
@@ -44,9 +44,9 @@ TEST_F(TweenTest, ElasticityZeroNeverSwingsPastRest) {
     Tweens::PunchRotation(*icon, 30.0f, 1.0f, 4, 0.0f);
     for (int i = 0; i < 60; ++i) {
         Frame(0.02);
-        EXPECT_GE(icon->transform().localRotation, 0.0f);
+        EXPECT_GE(icon->transform().localRotation(), 0.0f);
     }
-    EXPECT_EQ(icon->transform().localRotation, 0.0f);
+    EXPECT_EQ(icon->transform().localRotation(), 0.0f);
 }
 
 TEST_F(TweenTest, LoopsRunTheirCountAndEachRestartsFromTheStart) {
@@ -80,7 +80,7 @@ TEST_F(TweenTest, CompleteEndsEveryTweenOfTheTargetAtOnce) {
 
     EXPECT_EQ(Tweens::Complete(*icon), 2);
     EXPECT_EQ(scale(), (Vec2{1.5f, 1.5f}));
-    EXPECT_EQ(icon->transform().localRotation, 0.0f);
+    EXPECT_EQ(icon->transform().localRotation(), 0.0f);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Tweens::CountOf(*icon), 0);
     EXPECT_TRUE(untouched.IsActive());

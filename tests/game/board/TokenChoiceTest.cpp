@@ -33,7 +33,7 @@ class TokenChoiceTest : public ClassicBoardFixture {
         float largest = 0.0f;
         for (double passed = 0.0; passed < seconds; passed += 1.0 / 60.0) {
             Frame();
-            engine::Vec2 scale = IconOf(token).transform().localScale;
+            engine::Vec2 scale = IconOf(token).transform().localScale();
             largest = std::max(largest, std::abs(scale.x - 1.0f));
         }
         return largest;
@@ -53,7 +53,7 @@ TEST_F(TokenChoiceTest, ALegalTokenPulsesUntilItIsNoLongerAChoice) {
 
     token.ValidToMove(false);
     EXPECT_FALSE(token.CanMove);
-    EXPECT_EQ(IconOf(token).transform().localScale, (engine::Vec2{1.0f, 1.0f}));
+    EXPECT_EQ(IconOf(token).transform().localScale(), (engine::Vec2{1.0f, 1.0f}));
     EXPECT_EQ(engine::Tweens::CountOf(IconOf(token)), 0);
     EXPECT_EQ(LargestSwing(token, 0.5), 0.0f);
 }
@@ -63,7 +63,7 @@ TEST_F(TokenChoiceTest, AnIllegalThrowStopsThePulse) {
     token.IsValidToMove(6);
     LargestSwing(token, 0.2);
     EXPECT_FALSE(token.IsValidToMove(4));
-    EXPECT_EQ(IconOf(token).transform().localScale, (engine::Vec2{1.0f, 1.0f}));
+    EXPECT_EQ(IconOf(token).transform().localScale(), (engine::Vec2{1.0f, 1.0f}));
     EXPECT_EQ(LargestSwing(token, 0.5), 0.0f);
 }
 

@@ -244,7 +244,7 @@ TEST_P(TokenStepsTest, StepsOneSquareEveryFifthOfASecondWithASoundPerStep) {
     EXPECT_TRUE(Logged("... Token Moved ..."));
     EXPECT_EQ(token.lastMovedSquares.size(), historyBefore + step.path.size());
     EXPECT_EQ(token.transform().localPosition(), (engine::Vec2{0.0f, 0.0f}));
-    EXPECT_EQ(token.transform().localScale, (engine::Vec2{1.0f, 1.0f}));
+    EXPECT_EQ(token.transform().localScale(), (engine::Vec2{1.0f, 1.0f}));
 }
 
 const StepCase kStepCases[] = {
@@ -514,17 +514,17 @@ TEST_F(TokenMovementTest, ACapturedTokenSlidesBackOnceTheFreezeIsLifted) {
     game::TokenController& mover = Place(RED, "Track 2");
     Move(mover, 3);
     ASSERT_EQ(victim.gameObject().parent(), &At("GreenBase 0").gameObject());
-    const engine::Vec2 away = victim.transform().anchoredPosition;
+    const engine::Vec2 away = victim.transform().anchoredPosition();
     ASSERT_GT(away.Length(), 100.0f);
 
     RunSeconds(0.5, kFrame);
-    EXPECT_EQ(victim.transform().anchoredPosition, away) << "no slide while play is frozen";
+    EXPECT_EQ(victim.transform().anchoredPosition(), away) << "no slide while play is frozen";
 
     engine::Time::SetTimeScale(1.0f);  // as the next turn's pause does when it ends
     const double start = engine::Time::time();
     auto* slide = victim.GetComponent<game::UniformMotionToAnotherPoint>();
     ASSERT_TRUE(backend.RunUntil(
-        [&] { return victim.transform().anchoredPosition.Length() < 0.01f; }, 5.0, kFrame));
+        [&] { return victim.transform().anchoredPosition().Length() < 0.01f; }, 5.0, kFrame));
     EXPECT_FALSE(slide->IsMovingNow);
     EXPECT_NEAR(engine::Time::time() - start, away.Length() / 1200.0, 0.03);
 }
@@ -537,7 +537,7 @@ TEST_F(TokenMovementTest, AfterItsFirstCaptureATokenNoLongerShowsTheStepPunch) {
         float largest = 0.0f;
         backend.RunUntil(
             [&] {
-                largest = std::max(largest, std::abs(token.transform().localScale.x - 1.0f));
+                largest = std::max(largest, std::abs(token.transform().localScale().x - 1.0f));
                 return journal->TurnIsOver();
             },
             10.0, kFrame);

@@ -145,12 +145,12 @@ TEST_F(DiceFlightTest, DiePictureIsHiddenOnArrivalUntilTheDieStandsOnTheStartMar
 
 TEST_F(DiceFlightTest, EnteringAPanelKeepsTheDiesPoseRelativeToItsParent) {
     diceObject->transform().SetLocalPosition({12, -7});
-    diceObject->transform().localScale = {0.5f, 0.5f};
+    diceObject->transform().SetLocalScale({0.5f, 0.5f});
     controller->SetDicePanel(bot.dicePanel);
     EXPECT_EQ(diceObject->parent(), bot.dicePanel);
     EXPECT_EQ(bot.dicePanel->GetChild(bot.dicePanel->childCount() - 1), diceObject);
     EXPECT_EQ(diceObject->transform().localPosition(), Vec2(12, -7));
-    EXPECT_EQ(diceObject->transform().localScale, Vec2(0.5f, 0.5f));
+    EXPECT_EQ(diceObject->transform().localScale(), Vec2(0.5f, 0.5f));
 }
 
 class DiceUniformMotionTest : public testing_support::EngineFixture {

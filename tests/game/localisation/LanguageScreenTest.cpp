@@ -21,7 +21,7 @@ using game::Localisation;
 
 // A language button: a button with a label, as the language screen's template builds it.
 void BuildLanguageButton(GameObject& root) {
-    root.transform().sizeDelta = {300.0f, 100.0f};
+    root.transform().SetSizeDelta({300.0f, 100.0f});
     auto* button = root.AddComponent<engine::Button>();
     root.AddComponent<engine::Image>();
     engine::Label* label = content::MakeLabel(root, "Name", "", {}, {300.0f, 100.0f});

@@ -38,7 +38,7 @@ class LocalisedLabelsTest : public localisation_test::LanguageFolderFixture {
 
     GameObject* Element(const std::string& name) const {
         GameObject* object = GameObject::Create(name, canvas);
-        object->transform().sizeDelta = {800.0f, 300.0f};
+        object->transform().SetSizeDelta({800.0f, 300.0f});
         return object;
     }
     template <class L>

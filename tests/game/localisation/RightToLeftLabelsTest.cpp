@@ -43,7 +43,7 @@ class RightToLeftLabelsTest : public localisation_test::LanguageFolderFixture {
     template <class L>
     L* NarrowLabel(const std::string& name) const {
         GameObject* object = GameObject::Create(name, canvas);
-        object->transform().sizeDelta = {300.0f, 600.0f};
+        object->transform().SetSizeDelta({300.0f, 600.0f});
         auto* label = object->AddComponent<L>();
         label->fontSize = 40;
         label->SetText("tutorial.4");

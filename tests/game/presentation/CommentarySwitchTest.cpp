@@ -117,7 +117,7 @@ class CommentaryInAMatchTest : public testing_support::MatchSceneFixture {
         engine::World::Instance().BeginDeferredWake();
         GameObject* settings = GameObject::Create("CommentarySettings", hud);
         switchButton = GameObject::Create("CommentarySwitch", settings);
-        switchButton->transform().sizeDelta = {100.0f, 100.0f};
+        switchButton->transform().SetSizeDelta({100.0f, 100.0f});
         switchButton->AddComponent<engine::Image>();
         switchButton->AddComponent<engine::Button>();
         auto* alternating = switchButton->AddComponent<game::ButtonWithDifferentFunctional>();

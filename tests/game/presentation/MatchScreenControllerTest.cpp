@@ -25,7 +25,7 @@ GameObject* MakeButton(const std::string& name, GameObject* parent, engine::Vec2
     GameObject* object = GameObject::Create(name, parent);
     object->AddComponent<engine::Image>();
     object->AddComponent<engine::Button>();
-    object->transform().anchoredPosition = at;
+    object->transform().SetAnchoredPosition(at);
     return object;
 }
 

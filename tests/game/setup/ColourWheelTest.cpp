@@ -100,9 +100,9 @@ TEST_P(ColourWheelRestTest, EachColourRestsAtItsOwnAngleAndLightsItsHighlight) {
     const ColourCase& c = GetParam();
     c.select(*wheel);
     Frame(0.02);
-    EXPECT_EQ(rotation->transform().localRotation, 0.0f) << "arming does not move the wheel";
+    EXPECT_EQ(rotation->transform().localRotation(), 0.0f) << "arming does not move the wheel";
     EXPECT_EQ(SpinSteps(), c.steps);
-    EXPECT_NEAR(Mod360(rotation->transform().localRotation), c.restDegrees, 0.05f);
+    EXPECT_NEAR(Mod360(rotation->transform().localRotation()), c.restDegrees, 0.05f);
     EXPECT_NE(engine::Find(c.highlight), nullptr);
     EXPECT_EQ(ShownHighlights(), 1);
     EXPECT_EQ(soundsPlayed(), 1);
@@ -131,10 +131,10 @@ TEST_F(ColourWheelTest, FrozenTimeHoldsTheSpin) {
     wheel->SelectBlue();
     button->onClick.Invoke();
     RunSeconds(0.5, 0.02);
-    float turned = rotation->transform().localRotation;
+    float turned = rotation->transform().localRotation();
     engine::Time::SetTimeScale(0.0f);
     RunSeconds(1.0, 0.02);
-    EXPECT_EQ(rotation->transform().localRotation, turned);
+    EXPECT_EQ(rotation->transform().localRotation(), turned);
     EXPECT_TRUE(rotation->IsRotatedNow);
 }
 
@@ -142,10 +142,10 @@ TEST_F(ColourWheelTest, PressingPlayAgainDuringTheSpinRestartsIt) {
     wheel->SelectYellow();
     button->onClick.Invoke();
     RunSeconds(1.0, 0.02);
-    float afterFiftySteps = rotation->transform().localRotation;
+    float afterFiftySteps = rotation->transform().localRotation();
     int remaining = SpinSteps();
     EXPECT_EQ(remaining, 140) << "a restart runs the whole spin again";
-    EXPECT_NEAR(Mod360(rotation->transform().localRotation), Mod360(afterFiftySteps + 223.75f),
+    EXPECT_NEAR(Mod360(rotation->transform().localRotation()), Mod360(afterFiftySteps + 223.75f),
                 0.05f);
     EXPECT_EQ(ShownHighlights(), 1);
     EXPECT_EQ(soundsPlayed(), 2);
@@ -160,14 +160,14 @@ struct EndCase {
 TEST_F(ColourWheelTest, ARotationAlreadyPastItsLimitEndsAfterOneStep) {
     for (EndCase c :
          {EndCase{0.0f, -3.0f, -3.0f}, EndCase{0.0f, 0.0f, 0.0f}, EndCase{1.0f, 2.0f, 3.0f}}) {
-        rotation->transform().localRotation = 0.0f;
+        rotation->transform().SetLocalRotation(0.0f);
         int finished = 0;
         rotation->StartRotating(c.acceleration, c.startingSpeed, 0.0f, game::Axis::Z,
                                 [&finished] { ++finished; });
         Frame(0.02);
         EXPECT_FALSE(rotation->IsRotatedNow);
         EXPECT_EQ(finished, 1);
-        EXPECT_FLOAT_EQ(rotation->transform().localRotation, c.expectedTurn);
+        EXPECT_FLOAT_EQ(rotation->transform().localRotation(), c.expectedTurn);
         EXPECT_EQ(rotation->CurrentAngularSpeed, c.startingSpeed);
     }
 }
@@ -177,7 +177,7 @@ TEST_F(ColourWheelTest, AnUnknownAxisLeavesTheWheelStill) {
                  std::invalid_argument);
     Frame(0.02);
     EXPECT_FALSE(rotation->IsRotatedNow);
-    EXPECT_EQ(rotation->transform().localRotation, 0.0f);
+    EXPECT_EQ(rotation->transform().localRotation(), 0.0f);
 }
 
 }  // namespace

@@ -87,8 +87,8 @@ class ProfileEditorTest : public testing_support::UiFixture {
 
     void BuildNameInput() {
         GameObject* object = GameObject::Create("NameInput", editor);
-        object->transform().sizeDelta = {400.0f, 100.0f};
-        object->transform().anchoredPosition = {0.0f, 140.0f};
+        object->transform().SetSizeDelta({400.0f, 100.0f});
+        object->transform().SetAnchoredPosition({0.0f, 140.0f});
         object->AddComponent<Image>();
         name = object->AddComponent<engine::InputField>();
         name->textComponent =

@@ -44,8 +44,8 @@ const Sprite kBotIcon = Picture("icon_bot");
 
 GameObject* Placed(const std::string& name, GameObject* parent, Vec2 position, Vec2 size) {
     GameObject* object = GameObject::Create(name, parent);
-    object->transform().anchoredPosition = position;
-    object->transform().sizeDelta = size;
+    object->transform().SetAnchoredPosition(position);
+    object->transform().SetSizeDelta(size);
     return object;
 }
 
@@ -458,8 +458,8 @@ TEST_F(SelectionScreenTest, CloselySpacedChoiceButtonsShrinkToFit) {
         fitting->ShouldSizeOfOneElementBeCalculated = c.calculated;
         row->SetActive(true);
         Frame();
-        EXPECT_FLOAT_EQ(second->transform().localScale.x, c.expectedScale);
-        EXPECT_FLOAT_EQ(first->transform().localScale.y, c.expectedScale);
+        EXPECT_FLOAT_EQ(second->transform().localScale().x, c.expectedScale);
+        EXPECT_FLOAT_EQ(first->transform().localScale().y, c.expectedScale);
     }
 }
 

@@ -30,16 +30,16 @@ class HelpBlockTest : public testing_support::UiFixture {
     void SetUp() override {
         UiFixture::SetUp();
         target = GameObject::Create("Target", canvas);
-        target->transform().anchoredPosition = kTargetPosition - Vec2{540.0f, 960.0f};
+        target->transform().SetAnchoredPosition(kTargetPosition - Vec2{540.0f, 960.0f});
     }
 
     game::HelpBlock* MakeBlock(DirectionOfTheTriangle direction, Vec2 offset = {},
                                bool withAnchorPoint = true) {
         GameObject* box = MakeInactive("Box");
-        box->transform().anchoredPosition = {-200.0f, -300.0f};
-        box->transform().sizeDelta = kBoxSize;
+        box->transform().SetAnchoredPosition({-200.0f, -300.0f});
+        box->transform().SetSizeDelta(kBoxSize);
         GameObject* triangle = GameObject::Create("Triangle", box);
-        triangle->transform().sizeDelta = kTriangleSize;
+        triangle->transform().SetSizeDelta(kTriangleSize);
         if (withAnchorPoint) {
             GameObject::Create("AnchorPoint", triangle);
         }
@@ -84,16 +84,16 @@ TEST_F(HelpBlockTest, TheBlockHangsBelowItsElementArrangedByItsDirection) {
         ExpectNear(anchorPoint.transform().position(), kTargetPosition, what);
 
         const engine::RectTransform& triangleRect = triangle.transform();
-        ExpectNear(triangleRect.anchorMin, {0.5f, 0.5f}, what);
-        ExpectNear(triangleRect.anchorMax, {0.5f, 0.5f}, what);
-        ExpectNear(triangleRect.anchoredPosition, arrangement.trianglePosition, what);
-        ExpectNear(triangleRect.localScale, {1.92f, 1.92f}, what);
+        ExpectNear(triangleRect.anchorMin(), {0.5f, 0.5f}, what);
+        ExpectNear(triangleRect.anchorMax(), {0.5f, 0.5f}, what);
+        ExpectNear(triangleRect.anchoredPosition(), arrangement.trianglePosition, what);
+        ExpectNear(triangleRect.localScale(), {1.92f, 1.92f}, what);
 
         const engine::RectTransform& boxRect = box.transform();
-        ExpectNear(boxRect.anchorMin, arrangement.boxAnchors, what);
-        ExpectNear(boxRect.anchorMax, arrangement.boxAnchors, what);
-        ExpectNear(boxRect.anchoredPosition, arrangement.boxPosition, what);
-        ExpectNear(boxRect.localScale, {1.0f, 1.0f}, what);
+        ExpectNear(boxRect.anchorMin(), arrangement.boxAnchors, what);
+        ExpectNear(boxRect.anchorMax(), arrangement.boxAnchors, what);
+        ExpectNear(boxRect.anchoredPosition(), arrangement.boxPosition, what);
+        ExpectNear(boxRect.localScale(), {1.0f, 1.0f}, what);
         ExpectNear(boxRect.Size(), kBoxSize + arrangement.offset * 2.0f, what);
     }
 }
@@ -102,16 +102,17 @@ TEST_F(HelpBlockTest, TheBlockFollowsItsElement) {
     game::HelpBlock* block = MakeBlock(DirectionOfTheTriangle::Up);
     block->PointOfTheBlockWhichShouldBeAnchored->SetActive(true);
     Vec2 boxBefore = block->transform().position();
-    target->transform().anchoredPosition += Vec2{-120.0f, 50.0f};
+    target->transform().SetAnchoredPosition(target->transform().anchoredPosition() +
+                                            (Vec2{-120.0f, 50.0f}));
     ExpectNear(block->transform().position(), boxBefore + Vec2{-120.0f, 50.0f}, "box");
     target->SetActive(false);
     EXPECT_FALSE(block->gameObject().activeInHierarchy()) << "hidden with its element";
 }
 
 TEST_F(HelpBlockTest, AnAnchorPointEnlargedByASmallElementIsBroughtBackToScaleOne) {
-    target->transform().localScale = {0.5f, 0.5f};
+    target->transform().SetLocalScale({0.5f, 0.5f});
     game::HelpBlock* block = MakeBlock(DirectionOfTheTriangle::Left);
-    ExpectNear(block->PointOfTheBlockWhichShouldBeAnchored->transform().localScale, {1.0f, 1.0f},
+    ExpectNear(block->PointOfTheBlockWhichShouldBeAnchored->transform().localScale(), {1.0f, 1.0f},
                "anchor point");
 }
 
@@ -121,7 +122,7 @@ TEST_F(HelpBlockTest, ABlockWithoutItsPartsStaysWhereItWasAuthored) {
                        engine::LogLevel::Error));
     EXPECT_EQ(block->gameObject().parent(), canvas);
     EXPECT_EQ(block->gameObject().GetChild(0)->name(), "Triangle");
-    ExpectNear(block->transform().anchoredPosition, {-200.0f, -300.0f}, "box");
+    ExpectNear(block->transform().anchoredPosition(), {-200.0f, -300.0f}, "box");
 }
 
 class GameHelpScreenTest : public testing_support::UiFixture {};

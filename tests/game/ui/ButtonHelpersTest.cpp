@@ -73,7 +73,7 @@ class ChangingSpriteOnClickTest : public ButtonHelpersTest {
     // A button with `children` labels at height 0 under it.
     game::ChangingSpriteOnClick* MakePressedLookButton(int children, bool moveAll) {
         GameObject* object = MakeInactive("PressedLook");
-        object->transform().sizeDelta = {200.0f, 100.0f};
+        object->transform().SetSizeDelta({200.0f, 100.0f});
         object->AddComponent<engine::Image>();
         auto* button = object->AddComponent<Button>();
         button->colors.normalColor = kNormal;
@@ -90,7 +90,7 @@ class ChangingSpriteOnClickTest : public ButtonHelpersTest {
         return look;
     }
     static float LabelHeight(const game::ChangingSpriteOnClick& look, size_t child) {
-        return look.gameObject().GetChild(child)->transform().anchoredPosition.y;
+        return look.gameObject().GetChild(child)->transform().anchoredPosition().y;
     }
     static const Sprite& Shown(const game::ChangingSpriteOnClick& look) {
         return look.GetComponent<engine::Image>()->sprite;

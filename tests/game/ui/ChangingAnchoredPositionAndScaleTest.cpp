@@ -35,8 +35,8 @@ class ChangingAnchoredPositionAndScaleTest : public testing_support::UiFixture {
     ChangingAnchoredPositionAndScale* MakeAnimation(std::vector<AnchoredPositionAndScale> table,
                                                     int slowdown = 1, float coefficient = 1.0f) {
         GameObject* element = MakeInactive("Animated");
-        element->transform().anchoredPosition = kRestPosition;
-        element->transform().localScale = kRestScale;
+        element->transform().SetAnchoredPosition(kRestPosition);
+        element->transform().SetLocalScale(kRestScale);
         auto* animation = element->AddComponent<ChangingAnchoredPositionAndScale>();
         animation->AnchoredPositionAndScale = std::move(table);
         animation->Slowdown = slowdown;
@@ -46,11 +46,11 @@ class ChangingAnchoredPositionAndScaleTest : public testing_support::UiFixture {
     }
 
     static Vec2 Position(const ChangingAnchoredPositionAndScale& animation) {
-        return animation.transform().anchoredPosition;
+        return animation.transform().anchoredPosition();
     }
     static void ExpectAtRest(const ChangingAnchoredPositionAndScale& animation) {
         EXPECT_EQ(Position(animation), kRestPosition);
-        EXPECT_EQ(animation.transform().localScale, kRestScale);
+        EXPECT_EQ(animation.transform().localScale(), kRestScale);
     }
     // The x offset of the row on screen (0 at rest).
     static float RowShown(const ChangingAnchoredPositionAndScale& animation) {
@@ -73,8 +73,8 @@ TEST_F(ChangingAnchoredPositionAndScaleTest,
             EXPECT_NEAR(Position(*animation).x, kRestPosition.x + offset.x, 1e-4f);
             EXPECT_NEAR(Position(*animation).y, kRestPosition.y + offset.y, 1e-4f);
             float grown = up ? 1.1f : 1.0f;
-            EXPECT_NEAR(animation->transform().localScale.x, kRestScale.x * grown, 1e-4f);
-            EXPECT_NEAR(animation->transform().localScale.y, kRestScale.y * grown, 1e-4f);
+            EXPECT_NEAR(animation->transform().localScale().x, kRestScale.x * grown, 1e-4f);
+            EXPECT_NEAR(animation->transform().localScale().y, kRestScale.y * grown, 1e-4f);
         }
         animation->gameObject().SetActive(false);
     }
@@ -159,9 +159,9 @@ TEST_F(ChangingAnchoredPositionAndScaleTest, AnAnimationAuthoredOnCyclesFromTheS
     animation->AnchoredPositionAndScale = Numbered(2);
     animation->SetInitialSwitch(true);
     element->SetActive(true);
-    EXPECT_EQ(element->transform().anchoredPosition.x, 1.0f);
+    EXPECT_EQ(element->transform().anchoredPosition().x, 1.0f);
     Steps(1);
-    EXPECT_EQ(element->transform().anchoredPosition.x, 2.0f);
+    EXPECT_EQ(element->transform().anchoredPosition().x, 2.0f);
 }
 
 TEST_F(ChangingAnchoredPositionAndScaleTest,

@@ -42,28 +42,28 @@ TEST_F(LayoutHelpersTest, AnImageGetsTheLargestCentredRectangleOfItsProportion) 
         SCOPED_TRACE(c.ratio);
         GameObject* object = MakeInactive("Picture");
         object->transform().Stretch();
-        object->transform().sizeDelta = c.ownSizeDelta;
-        object->transform().anchoredPosition = {12.0f, 34.0f};
+        object->transform().SetSizeDelta(c.ownSizeDelta);
+        object->transform().SetAnchoredPosition({12.0f, 34.0f});
         auto* sizing = object->AddComponent<game::ChangingSizeOfImage>();
         sizing->CanvasRectElement = canvas;
         sizing->RatioOfWidthAndHeight = c.ratio;
         object->SetActive(true);
         const engine::RectTransform& rect = object->transform();
         EXPECT_EQ(rect.rect().Size(), c.size);
-        EXPECT_EQ(rect.anchorMin, (Vec2{0.5f, 0.5f}));
-        EXPECT_EQ(rect.anchorMax, (Vec2{0.5f, 0.5f}));
-        EXPECT_EQ(rect.anchoredPosition, Vec2{});
+        EXPECT_EQ(rect.anchorMin(), (Vec2{0.5f, 0.5f}));
+        EXPECT_EQ(rect.anchorMax(), (Vec2{0.5f, 0.5f}));
+        EXPECT_EQ(rect.anchoredPosition(), Vec2{});
     }
 }
 
 TEST_F(LayoutHelpersTest, ReorderingReversesTheDrawingOrderButKeepsThePlaces) {
     GameObject* row = GameObject::Create("Row", canvas);
-    row->transform().sizeDelta = {1000.0f, 200.0f};
+    row->transform().SetSizeDelta({1000.0f, 200.0f});
     auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
     layout->spacing = -50.0f;  // neighbours overlap by 50 units
     for (const char* name : {"A", "B", "C"}) {
         GameObject* item = GameObject::Create(name, row);
-        item->transform().sizeDelta = {100.0f, 100.0f};
+        item->transform().SetSizeDelta({100.0f, 100.0f});
         item->AddComponent<engine::Image>();
     }
     row->AddComponent<game::ReorderingHorizontalLayoutGroup>();

@@ -20,7 +20,7 @@ class MotionTest : public testing_support::UiFixture {
   protected:
     UniformMotionToAnotherPoint* MakeMotion(const std::string& name = "Moved") {
         GameObject* element = GameObject::Create(name, canvas);
-        element->transform().anchoredPosition = kStart;
+        element->transform().SetAnchoredPosition(kStart);
         return element->AddComponent<UniformMotionToAnotherPoint>();
     }
     // Fixed steps until the motion ends; -1 if it is still moving after `limit` steps.
@@ -34,7 +34,7 @@ class MotionTest : public testing_support::UiFixture {
         return -1;
     }
     static Vec2 Position(const engine::Component& component) {
-        return component.transform().anchoredPosition;
+        return component.transform().anchoredPosition();
     }
 };
 
@@ -110,7 +110,7 @@ class PathTest : public MotionTest {
     // Segments of one second each at speed 100: 50 fixed steps.
     MovingByPredefinedPath* MakePath(std::vector<Vec2> offsets, bool startsOnItsOwn = true) {
         GameObject* element = MakeInactive("PathElement");
-        element->transform().anchoredPosition = kStart;
+        element->transform().SetAnchoredPosition(kStart);
         element->AddComponent<UniformMotionToAnotherPoint>();
         auto* path = element->AddComponent<MovingByPredefinedPath>();
         path->Displacement = std::move(offsets);

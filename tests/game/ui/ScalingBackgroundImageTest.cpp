@@ -56,7 +56,7 @@ TEST_F(ScalingBackgroundImageTest, APictureIsFittedWholeOrCoveringTheScreenAndCe
         EXPECT_NEAR(rect.offsetMin().y, -c.size.y / 2, 1e-2f);
         EXPECT_NEAR(rect.offsetMax().x, c.size.x / 2, 1e-2f);
         EXPECT_NEAR(rect.offsetMax().y, c.size.y / 2, 1e-2f);
-        EXPECT_EQ(rect.localScale, (Vec2{1.5f, 1.5f}));
+        EXPECT_EQ(rect.localScale(), (Vec2{1.5f, 1.5f}));
     }
 }
 
@@ -71,10 +71,10 @@ TEST_F(ScalingBackgroundImageTest, TheSizeIsTakenAgainOnEveryEnable) {
 
 TEST_F(ScalingBackgroundImageTest, APictureWithoutSizeLeavesTheRectangleAsItWas) {
     GameObject* object = MakeInactive("Background");
-    object->transform().sizeDelta = {300.0f, 200.0f};
+    object->transform().SetSizeDelta({300.0f, 200.0f});
     object->AddComponent<ScalingBackgroundImage>()->RectElementOfTheCanvas = canvas;
     object->SetActive(true);
-    EXPECT_EQ(object->transform().sizeDelta, (Vec2{300.0f, 200.0f}));
+    EXPECT_EQ(object->transform().sizeDelta(), (Vec2{300.0f, 200.0f}));
     EXPECT_TRUE(Logged("picture with a size", engine::LogLevel::Warning));
 }
 

@@ -78,7 +78,7 @@ class EffectCyclerTest : public TrackingAndEffectsTest {
 TEST_F(EffectCyclerTest, EachEffectShowsForTheLoopTimeAndFromTheSecondOnFollowsTheTrackedObject) {
     EXPECT_EQ(Shown(), "A(Clone)");
     ExpectAt(*cycler->instantiatedEffect, {100.0f, 100.0f});
-    EXPECT_EQ(cycler->instantiatedEffect->transform().localScale, (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(cycler->instantiatedEffect->transform().localScale(), (Vec2{0.5f, 0.5f}));
     EXPECT_EQ(cycler->instantiatedEffect->GetComponent<game::LookingAtObject>(), nullptr)
         << "the first effect is neither tracked nor turned";
 

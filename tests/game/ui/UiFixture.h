@@ -41,8 +41,8 @@ class UiFixture : public GameFixture {
     engine::Button* MakeButton(const std::string& name, engine::Vec2 position,
                                const std::string& picture = "button") {
         engine::GameObject* object = engine::GameObject::Create(name, canvas);
-        object->transform().sizeDelta = {200.0f, 100.0f};
-        object->transform().anchoredPosition = position - engine::Vec2{540.0f, 960.0f};
+        object->transform().SetSizeDelta({200.0f, 100.0f});
+        object->transform().SetAnchoredPosition(position - engine::Vec2{540.0f, 960.0f});
         object->AddComponent<engine::Image>()->sprite = engine::Sprite(picture, {200.0f, 100.0f});
         return object->AddComponent<engine::Button>();
     }
