@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "game/audio/StoredSwitch.h"
 #include "game/localisation/Localisation.h"
 #include "game/presentation/SavingSetingsOfComments.h"
@@ -10,7 +11,11 @@
 namespace game {
 
 namespace {
-const char* const kTimeIsUp = "the comment's time is up";
+const std::string kTimeIsUp = "the comment's time is up";
+
+uint64_t FixedStepNow() {
+    return engine::World::Instance().time().fixedStep;
+}
 
 // Replaces every occurrence, left to right, and goes on after the inserted value, so a value
 // holding its own placeholder cannot loop. An empty placeholder matches nothing.
@@ -61,16 +66,18 @@ void Comments::HideComment() {
 
 void Comments::StopShowing() {
     CancelInvoke(kTimeIsUp);
+    endIsScheduled_ = false;
     HideComment();
     IsCommentShowedNow = false;
 }
 
 bool Comments::IsCommentaryOn() {
-    return StoredSwitch(SavingSetingsOfComments::kSettingsKey, StoredSwitch::Convention::OneIsOn)
-        .IsOn(true);
+    static const StoredSwitch commentary(SavingSetingsOfComments::kSettingsKey,
+                                         StoredSwitch::Convention::OneIsOn);
+    return commentary.IsOn(true);
 }
 
-void Comments::Show(const std::string& text) {
+void Comments::Show(std::string text) {
     if (!IsCommentaryOn()) {
         StopShowing();
         return;
@@ -80,12 +87,31 @@ void Comments::Show(const std::string& text) {
         StripeWithComments->SetActive(true);
     }
     if (TextOfComments) {
-        TextOfComments->SetText(text);
+        TextOfComments->SetText(std::move(text));
     }
     IsCommentShowedNow = true;
-    CancelInvoke(kTimeIsUp);
-    InvokeAfterFixedSteps([this] { TimeIsUp(); }, DurationOfShowingTheCommentInFixedDeltaTimes,
-                          kTimeIsUp);
+    HideAfterFixedSteps(DurationOfShowingTheCommentInFixedDeltaTimes);
+}
+
+// Comments come about once a second and stay for three: rather than cancel and schedule a call
+// for each, the pending call is kept and the end moved on.
+void Comments::HideAfterFixedSteps(int steps) {
+    endsInFixedStep_ = FixedStepNow() + static_cast<uint64_t>(std::max(steps, 1));
+    if (!endIsScheduled_) {
+        endIsScheduled_ = true;
+        InvokeAfterFixedSteps([this] { EndOfShowingIsDue(); },
+                              static_cast<int>(endsInFixedStep_ - FixedStepNow()), kTimeIsUp);
+    }
+}
+
+void Comments::EndOfShowingIsDue() {
+    endIsScheduled_ = false;
+    uint64_t now = FixedStepNow();
+    if (now < endsInFixedStep_) {
+        HideAfterFixedSteps(static_cast<int>(endsInFixedStep_ - now));
+        return;
+    }
+    TimeIsUp();
 }
 
 }  // namespace game

@@ -13,9 +13,10 @@ namespace game {
 // The commentary stripe. A comment is a template, which is also its localisation key, plus the
 // values for its placeholders, filled in after translation. It stays for a display time counted
 // in fixed steps, so it does not run down while play is frozen: a call scheduled that many fixed
-// steps ahead hides it, and `Counter` reads the full count once it is hidden. Keep this component
-// off the stripe's own object: hiding the stripe must not stop the count. While the player has
-// switched the commentary off, no comment shows.
+// steps ahead hides it, and `Counter` reads the full count once it is hidden. A comment shown while
+// that call is pending moves its end later; the call, once due, waits the steps still left. Keep
+// this component off the stripe's own object: hiding the stripe must not stop the count. While the
+// player has switched the commentary off, no comment shows.
 class Comments : public engine::Component {
   public:
     engine::Ref<engine::GameObject> StripeWithComments;
@@ -40,8 +41,17 @@ class Comments : public engine::Component {
     static bool IsCommentaryOn();
 
   private:
-    void Show(const std::string& text);
+    void Show(std::string text);
+    // Hides the comment `steps` fixed steps from now (at least the next) unless a later comment
+    // moves that on.
+    void HideAfterFixedSteps(int steps);
+    void EndOfShowingIsDue();
     void TimeIsUp();
+
+    // The fixed step in which the comment on screen goes; a call is pending for it while
+    // `endIsScheduled_`.
+    uint64_t endsInFixedStep_ = 0;
+    bool endIsScheduled_ = false;
 };
 
 }  // namespace game

@@ -117,6 +117,26 @@ TEST_F(CommentsTest, ALaterCommentReplacesTheShownOneAndGetsTheFullTime) {
     EXPECT_EQ(StepsUntilHidden(), 150);
 }
 
+TEST_F(CommentsTest, EachCommentOfARunGetsItsFullTimeAfterTheEarliersEndsHavePassed) {
+    for (double gap : {2.0, 2.9, 1.0}) {
+        comments->ShowComment(kMoves, {{"Anna", "{player_color}"}, {"2", "{number}"}});
+        RunSeconds(gap);
+        EXPECT_TRUE(stripe->activeSelf()) << "after " << gap << " s";
+    }
+    comments->ShowComment(kMoves, {{"Anna", "{player_color}"}, {"5", "{number}"}});
+    EXPECT_EQ(StepsUntilHidden(), 150);
+}
+
+TEST_F(CommentsTest, ACommentAfterAStoppedOneGetsItsFullTime) {
+    comments->ShowComment(kMoves, {{"Anna", "{player_color}"}, {"4", "{number}"}});
+    RunSeconds(1.0);
+    comments->StopShowing();
+    EXPECT_FALSE(stripe->activeSelf());
+    RunSeconds(2.5);
+    comments->ShowComment(kMoves, {{"Anna", "{player_color}"}, {"3", "{number}"}});
+    EXPECT_EQ(StepsUntilHidden(), 150);
+}
+
 struct LocaliseCase {
     const char* what;
     const char* comment;
