@@ -75,6 +75,7 @@ CanvasSystem::CanvasSystem() {
     phases.tweens = [this] { AdvanceFades(); };
     phases.endOfFrame = [this] { RunLayout(); };
     phases.reset = [this] { Reset(); };
+    phases.work = {&hasInput_, &hasFades_, &hasLayoutGroups_};
     World::Instance().AddSystem("canvas", std::move(phases));
 }
 
@@ -85,14 +86,17 @@ void CanvasSystem::Reset() {
     focused_ = nullptr;
     layoutGroups_.clear();
     fading_.clear();
+    hasFades_ = false;
+    hasLayoutGroups_ = false;
 }
 
 void CanvasSystem::ClearInput() {
     queue_.clear();
     keyDowns_.clear();
+    hasInput_ = false;
 }
 
-bool CanvasSystem::KeyDownThisFrame(KeyCode key) const {
+bool CanvasSystem::KeyWentDownThisFrame(KeyCode key) const {
     uint64_t frame = Time::frameCount();
     return std::any_of(keyDowns_.begin(), keyDowns_.end(),
                        [&](const auto& down) { return down.first == key && down.second == frame; });
@@ -149,12 +153,14 @@ void CanvasSystem::SetSelected(Selectable* selectable) {
 
 void CanvasSystem::AddLayoutGroup(HorizontalLayoutGroup& group) {
     layoutGroups_.emplace_back(&group);
+    hasLayoutGroups_ = true;
 }
 
 void CanvasSystem::RemoveLayoutGroup(HorizontalLayoutGroup& group) {
     std::erase_if(layoutGroups_, [&](const Ref<HorizontalLayoutGroup>& ref) {
         return !ref || ref.get() == &group;
     });
+    hasLayoutGroups_ = !layoutGroups_.empty();
 }
 
 void CanvasSystem::RunLayout() {
@@ -170,6 +176,7 @@ void CanvasSystem::StartTintFade(Graphic& graphic) {
     if (std::none_of(fading_.begin(), fading_.end(),
                      [&](const Ref<Graphic>& ref) { return ref.get() == &graphic; })) {
         fading_.emplace_back(&graphic);
+        hasFades_ = true;
     }
 }
 
@@ -182,13 +189,19 @@ void CanvasSystem::AdvanceFades() {
         }
     }
     std::erase_if(fading_, [](const Ref<Graphic>& ref) { return !ref || !ref->isFadingTint(); });
+    hasFades_ = !fading_.empty();
 }
 
 void CanvasSystem::Dispatch() {
-    std::erase_if(keyDowns_, [](const auto& down) { return down.second != Time::frameCount(); });
-    if (queue_.empty()) {
-        return;
+    uint64_t frame = Time::frameCount();
+    std::erase_if(keyDowns_, [frame](const auto& down) { return down.second != frame; });
+    if (!queue_.empty()) {
+        DispatchQueued();
     }
+    hasInput_ = !queue_.empty() || !keyDowns_.empty();
+}
+
+void CanvasSystem::DispatchQueued() {
     RunLayout();
     auto events = std::move(queue_);
     queue_.clear();

@@ -29,8 +29,14 @@ class CanvasSystem {
         KeyCode key = KeyCode::Escape;
         std::string text;
     };
-    void Enqueue(InputEvent event) { queue_.push_back(std::move(event)); }
-    bool KeyDownThisFrame(KeyCode key) const;
+    void Enqueue(InputEvent event) {
+        queue_.push_back(std::move(event));
+        hasInput_ = true;
+    }
+    // Asked every frame by whoever watches a key, so inline and at once when no key went down.
+    bool KeyDownThisFrame(KeyCode key) const {
+        return !keyDowns_.empty() && KeyWentDownThisFrame(key);
+    }
     void ClearInput();
 
     // Visits, back to front, every object that is drawn: active, under no disabled canvas.
@@ -55,11 +61,13 @@ class CanvasSystem {
   private:
     CanvasSystem();
     void Dispatch();
+    void DispatchQueued();
     void AdvanceFades();
     void Reset();
     void PointerDown(Vec2 point);
     void PointerUp(Vec2 point);
     void KeyDown(KeyCode key);
+    bool KeyWentDownThisFrame(KeyCode key) const;
 
     std::vector<InputEvent> queue_;
     std::vector<std::pair<KeyCode, uint64_t>> keyDowns_;  // key, frame it went down
@@ -68,6 +76,10 @@ class CanvasSystem {
     Ref<InputFieldBase> focused_;
     std::vector<Ref<HorizontalLayoutGroup>> layoutGroups_;
     std::vector<Ref<Graphic>> fading_;
+    // Whether each phase has work: queued input or keys still down, fades, layout groups.
+    bool hasInput_ = false;
+    bool hasFades_ = false;
+    bool hasLayoutGroups_ = false;
 };
 
 }  // namespace engine

@@ -153,8 +153,9 @@ void World::ListFramePhases() {
     for (FramePhase& framePhase : framePhases_) {
         framePhase.runs.clear();
         for (size_t i = 0; i < systems_.size(); ++i) {
-            if (const auto& run = (*systems_[i].second).*framePhase.phase) {
-                framePhase.runs.emplace_back(i, &run);
+            const Phases& phases = *systems_[i].second;
+            if (const auto& run = phases.*framePhase.phase) {
+                framePhase.runs.push_back({i, &run, phases.work.*framePhase.hasWork});
             }
         }
     }
@@ -164,10 +165,13 @@ void World::RunFramePhase(const FramePhase& framePhase, const char* phaseName) {
     ++systemPasses_;
     uint64_t listed = systemsChanged_;
     for (size_t k = 0; k < framePhase.runs.size(); ++k) {
-        // Not a structured binding: clang 14 (the browser build's compiler) cannot capture one.
-        const size_t index = framePhase.runs[k].first;
-        const auto* run = framePhase.runs[k].second;
-        GuardSystem([this, index] { return systems_[index].first; }, phaseName, *run);
+        // A copy: a system the phase adds lists the runs again.
+        const SystemRun system = framePhase.runs[k];
+        if (system.hasWork != nullptr && !*system.hasWork) {
+            continue;
+        }
+        const size_t index = system.index;
+        GuardSystem([this, index] { return systems_[index].first; }, phaseName, *system.run);
         if (systemsChanged_ != listed) {
             // The phase added or replaced a system: the pass goes on over the systems as they
             // are now, as RunSystems does.

@@ -48,6 +48,14 @@ class World {
         std::function<void()> quit;
         // Runs after Reset has made a fresh world, so a system can drop its per-world state.
         std::function<void()> reset;
+        // Flags a system may keep up to date, one for each phase of every frame: while it reads
+        // false the phase has nothing to do and is passed over for the cost of reading it.
+        // Without one the phase always runs.
+        struct Work {
+            const bool* input = nullptr;
+            const bool* tweens = nullptr;
+            const bool* endOfFrame = nullptr;
+        } work;
     };
     // Adds a system; phases run in the order systems were added. Systems outlive Reset.
     void AddSystem(const std::string& name, Phases phases);
@@ -118,11 +126,17 @@ class World {
     void GoDormant(Component& component);
     void RunPendingStarts();
     void RunFrame(double now);
-    // One of the phases every frame runs, with the systems that have work in it listed (by
-    // index into systems_, with that work) whenever the systems change.
+    // One of the phases every frame runs, with the systems that take part in it listed (by
+    // index into systems_, with their work and its flag) whenever the systems change.
+    struct SystemRun {
+        size_t index = 0;
+        const std::function<void()>* run = nullptr;
+        const bool* hasWork = nullptr;
+    };
     struct FramePhase {
         std::function<void()> Phases::*phase;
-        std::vector<std::pair<size_t, const std::function<void()>*>> runs;
+        const bool* Phases::Work::*hasWork;
+        std::vector<SystemRun> runs;
     };
     void ListFramePhases();
     void RunFramePhase(const FramePhase& framePhase, const char* phaseName);
@@ -166,8 +180,9 @@ class World {
     // and the phases replaced meanwhile.
     int systemPasses_ = 0;
     std::vector<std::shared_ptr<const Phases>> retiredSystems_;
-    std::array<FramePhase, 3> framePhases_{
-        {{&Phases::input, {}}, {&Phases::tweens, {}}, {&Phases::endOfFrame, {}}}};
+    std::array<FramePhase, 3> framePhases_{{{&Phases::input, &Phases::Work::input, {}},
+                                            {&Phases::tweens, &Phases::Work::tweens, {}},
+                                            {&Phases::endOfFrame, &Phases::Work::endOfFrame, {}}}};
     // Counts the changes of the systems, so that a pass notices one made while it runs.
     uint64_t systemsChanged_ = 0;
 };

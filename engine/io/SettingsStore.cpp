@@ -232,6 +232,8 @@ void SettingsStore::AttachToWorld() {
         }
     };
     phases.quit = [this] { Save(); };
+    // Nothing to write until a change: the end of the frame passes the store over.
+    phases.work.endOfFrame = &dirty_;
     World::Instance().AddSystem("settings", std::move(phases));
 }
 

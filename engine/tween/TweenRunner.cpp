@@ -38,7 +38,11 @@ TweenRunner& TweenRunner::Get() {
 TweenRunner::TweenRunner() {
     World::Phases phases;
     phases.tweens = [this] { Advance(Time::deltaTime()); };
-    phases.reset = [this] { tweens_.clear(); };
+    phases.reset = [this] {
+        tweens_.clear();
+        hasTweens_ = false;
+    };
+    phases.work.tweens = &hasTweens_;
     World::Instance().AddSystem("tweens", std::move(phases));
 }
 
@@ -59,6 +63,7 @@ void TweenRunner::Advance(float deltaTime) {
         Step(*tween, deltaTime);
     }
     std::erase_if(tweens_, [](const auto& tween) { return tween->finished || !tween->target; });
+    hasTweens_ = !tweens_.empty();
 }
 
 std::vector<std::shared_ptr<TweenState>> TweenRunner::TweensOf(const GameObject& target) const {

@@ -13,7 +13,10 @@ class TweenRunner {
   public:
     static TweenRunner& Get();
 
-    void Add(std::shared_ptr<TweenState> tween) { tweens_.push_back(std::move(tween)); }
+    void Add(std::shared_ptr<TweenState> tween) {
+        tweens_.push_back(std::move(tween));
+        hasTweens_ = true;
+    }
     void Advance(float deltaTime);
     // Running tweens on the target.
     std::vector<std::shared_ptr<TweenState>> TweensOf(const GameObject& target) const;
@@ -27,6 +30,8 @@ class TweenRunner {
     static void Step(TweenState& tween, float deltaTime);
 
     std::vector<std::shared_ptr<TweenState>> tweens_;
+    // Whether the tween phase has work; the world passes over it while it has none.
+    bool hasTweens_ = false;
 };
 
 }  // namespace engine

@@ -53,6 +53,33 @@ TEST_F(WorldSystemsTest, AFailingSystemIsLoggedByNameAndTheFrameGoesOn) {
     EXPECT_EQ(LogCount("Exception in the input phase of 'failing input': input broke"), 2u);
 }
 
+TEST_F(WorldSystemsTest, APhaseRunsOnlyWhileItsWorkFlagIsSet) {
+    bool hasInput = false;
+    bool hasTweens = true;
+    int inputs = 0;
+    int tweens = 0;
+    int endsOfFrame = 0;
+    engine::World::Phases phases;
+    phases.input = [&] { ++inputs; };
+    phases.tweens = [&] {
+        ++tweens;
+        hasTweens = false;  // done: the next frames pass it over
+    };
+    phases.endOfFrame = [&] { ++endsOfFrame; };  // no flag: every frame
+    phases.work.input = &hasInput;
+    phases.work.tweens = &hasTweens;
+    engine::World::Instance().AddSystem("flagged", std::move(phases));
+
+    Frame();
+    Frame();
+    hasInput = true;
+    Frame();
+    engine::World::Instance().AddSystem("flagged", {});
+    EXPECT_EQ(inputs, 1);
+    EXPECT_EQ(tweens, 1);
+    EXPECT_EQ(endsOfFrame, 3);
+}
+
 TEST_F(WorldSystemsTest, AFrameThatFailsOutsideEveryGuardIsLoggedAndTheNextOneRuns) {
     auto* updating = engine::GameObject::Create("Updating")->AddComponent<Updating>();
     engine::SceneManager::Get().RequestLoad(99, engine::LoadSceneMode::Additive);
