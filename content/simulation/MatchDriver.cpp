@@ -26,6 +26,7 @@ bool MatchDriver::Play(double limitSeconds, double frameSeconds) {
     ended_ = false;
     playPressed_ = false;
     stoppedAtTheFinalScreen_ = false;
+    humanSeatOnTurn_ = nullptr;
     engine::SceneManager& scenes = engine::World::Instance().scenes();
     int gameScene = scenes.BuildIndexOf(game::GameConfig::GameScene);
     if (gameScene < 0) {
@@ -37,15 +38,20 @@ bool MatchDriver::Play(double limitSeconds, double frameSeconds) {
     scenes.RequestLoad(gameScene, engine::LoadSceneMode::Single);
     bool ended = backend_.RunUntil(
         [this] {
-            if (PeopleAreDone()) {
+            game::Player* seat = humanSeatOnTurn_.get();
+            if (seat != nullptr && PeopleAreDone(*seat)) {
                 stoppedAtTheFinalScreen_ = true;
                 return true;
             }
-            Touch();
+            Touch(seat);
             return ended_;
         },
         limitSeconds, frameSeconds);
     scenes.sceneLoaded.RemoveListener(this, &MatchDriver::AttachTrace);
+    if (game::SinglePlayerOfflineController* controller = controller_.get()) {
+        controller->TurnShown.RemoveListener(this, &MatchDriver::TurnShown);
+    }
+    humanSeatOnTurn_ = nullptr;
     engine::Input::Clear();
     return ended;
 }
@@ -59,6 +65,9 @@ void MatchDriver::AttachTrace(engine::Scene& scene, engine::LoadSceneMode /*mode
     engine::GameObject* play = engine::Find("PlayButton");
     playButton_ = play != nullptr ? play->GetComponent<engine::Button>() : nullptr;
     controller_ = engine::FindObjectOfType<game::SinglePlayerOfflineController>();
+    if (game::SinglePlayerOfflineController* controller = controller_.get()) {
+        controller->TurnShown.AddListener(this, &MatchDriver::TurnShown);
+    }
     // A batch keeps nothing to carry on.
     if (auto* saving = engine::FindObjectOfType<game::MatchSaving>()) {
         saving->SetEnabled(false);
@@ -76,11 +85,11 @@ void MatchDriver::Record(const game::TraceEvent& event) {
     }
 }
 
-void MatchDriver::Touch() {
+void MatchDriver::Touch(game::Player* seat) {
     if (!sceneReady_ || TapPlay()) {
         return;
     }
-    if (game::Player* seat = HumanSeatOnTurn()) {
+    if (seat != nullptr) {
         TapForHumanSeat(*seat);
     }
 }
@@ -94,9 +103,9 @@ bool MatchDriver::TapPlay() {
     return true;
 }
 
-game::Player* MatchDriver::HumanSeatOnTurn() const {
-    game::Player* seat = controller_ ? controller_->TurnOf.get() : nullptr;
-    return seat != nullptr && !seat->IsBot() && seat->playerHUD ? seat : nullptr;
+void MatchDriver::TurnShown() {
+    const std::shared_ptr<game::Player>& seat = controller_->TurnOf;
+    humanSeatOnTurn_ = seat && !seat->IsBot() && seat->playerHUD ? seat : nullptr;
 }
 
 void MatchDriver::TapForHumanSeat(game::Player& seat) {
@@ -145,10 +154,8 @@ bool MatchDriver::Shows(const engine::GameObject& object, const engine::GameObje
     return false;
 }
 
-bool MatchDriver::PeopleAreDone() const {
-    game::Player* seat = HumanSeatOnTurn();
-    return seat != nullptr && finalScreen_ && finalScreen_->IsFinalCanvasShowed &&
-           WaitsForATap(*seat);
+bool MatchDriver::PeopleAreDone(game::Player& seat) const {
+    return finalScreen_ && finalScreen_->IsFinalCanvasShowed && WaitsForATap(seat);
 }
 
 engine::GameObject& MatchDriver::ThrowButtonOf(game::Player& seat) {

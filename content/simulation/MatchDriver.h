@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/canvas/Button.h"
 #include "engine/core/SceneManager.h"
@@ -39,14 +41,14 @@ class MatchDriver {
   private:
     void AttachTrace(engine::Scene& scene, engine::LoadSceneMode mode);
     void Record(const game::TraceEvent& event);
-    // Queues at most one tap for the next frame.
-    void Touch();
+    // Queues at most one tap for the next frame; `seat` is the person on turn, if any.
+    void Touch(game::Player* seat);
     bool TapPlay();
-    // The seat on turn when a person plays it; none for a bot seat or before the match begins.
-    game::Player* HumanSeatOnTurn() const;
+    // Follows the seat on turn as the controller hands the turn over.
+    void TurnShown();
     void TapForHumanSeat(game::Player& seat);
     // The final screen is up and catches the taps the person on turn would have to make.
-    bool PeopleAreDone() const;
+    bool PeopleAreDone(game::Player& seat) const;
     static engine::GameObject& ThrowButtonOf(game::Player& seat);
     // Its throw button is up or one of its tokens pulses.
     static bool WaitsForATap(game::Player& seat);
@@ -60,6 +62,8 @@ class MatchDriver {
     engine::Ref<engine::Button> playButton_;
     engine::Ref<game::SinglePlayerOfflineController> controller_;
     engine::Ref<game::FinalAnimation> finalScreen_;
+    // The seat on turn when a person plays it; none for a bot seat or before the match begins.
+    std::shared_ptr<game::Player> humanSeatOnTurn_;
     bool sceneReady_ = false;
     bool ended_ = false;
     bool playPressed_ = false;

@@ -237,6 +237,7 @@ void SinglePlayerOfflineController::DisplayTurn() {
     }
     TurnOf = FirstSeatOf(CurrentTurn);
     TurnOf->ToggleTurn(true);
+    TurnShown.Invoke();
 }
 
 void SinglePlayerOfflineController::UpdatePlay() {

@@ -38,6 +38,10 @@ class SinglePlayerOfflineController : public BaseGamePlayController {
     // Raised after every turn decision with the colour that now holds the turn, a bonus turn
     // included; for observers of the match.
     engine::Event<TokenColors> TurnUpdated;
+    // Raised whenever `TurnOf` has just been given the turn display: at the start of the match
+    // and after every turn decision. Observers that follow the seat on turn read it here instead
+    // of looking it up every frame.
+    engine::Event<> TurnShown;
     // A match to carry on instead of a fresh toss: its turn order goes into `TURN_TABLE` before
     // the first frame, the rest is put in place when the match is initialised.
     std::optional<SavedMatch> matchToResume;
