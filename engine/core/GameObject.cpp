@@ -105,12 +105,14 @@ void GameObject::DetachFromParent() {
     siblings.erase(std::find_if(siblings.begin(), siblings.end(),
                                 [this](const auto& child) { return child.get() == this; }));
     parent_ = nullptr;
+    transform_.Changed();
     oldParent->NotifyChildrenChanged();
 }
 
 void GameObject::AttachTo(GameObject* newParent) {
     newParent->children_.push_back(std::static_pointer_cast<GameObject>(shared_from_this()));
     parent_ = newParent;
+    transform_.Changed();
     SetSceneRecursive(newParent->scene_);
     newParent->NotifyChildrenChanged();
 }

@@ -1,8 +1,6 @@
 #include "engine/core/RectTransform.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <numbers>
 
 #include "engine/core/GameObject.h"
@@ -35,35 +33,10 @@ RectTransform* RectTransform::parent() const {
     return p != nullptr ? &p->transform() : nullptr;
 }
 
-namespace {
-// Every recomputation anywhere gets a new stamp, so a stamp names one computation for good, even
-// after its transform is gone and another takes its address.
-uint64_t nextStamp = 1;
-}  // namespace
-
-bool RectTransform::StillHolds(const Derived& derived, const RectTransform* up,
-                               const Derived* parentDerived) const {
-    // Bit for bit, so that a change from 0 to -0 or to a NaN also counts as a change.
-    return derived.stamp != 0 && derived.parent == up &&
-           derived.parentStamp == (parentDerived != nullptr ? parentDerived->stamp : 0) &&
-           std::memcmp(&fields_, &derived.fields, sizeof(RectFields)) == 0;
-}
-
-const RectTransform::Derived& RectTransform::Current() const {
+const RectTransform::Derived& RectTransform::Recompute() const {
     const RectTransform* up = parent();
     const Derived* parentDerived = up != nullptr ? &up->Current() : nullptr;
-    if (!StillHolds(derived_, up, parentDerived)) {
-        Recompute(up, parentDerived);
-    }
-    return derived_;
-}
-
-void RectTransform::Recompute(const RectTransform* up, const Derived* parentDerived) const {
     Derived& d = derived_;
-    d.fields = fields_;
-    d.parent = up;
-    d.parentStamp = parentDerived != nullptr ? parentDerived->stamp : 0;
-    d.stamp = nextStamp++;
     d.hasWorldToLocal = false;
 
     Rect parentRect = parentDerived != nullptr ? parentDerived->rect : Rect{};
@@ -87,6 +60,15 @@ void RectTransform::Recompute(const RectTransform* up, const Derived* parentDeri
         fields_.localRotation + (parentDerived != nullptr ? parentDerived->rotation : 0.0f);
     Vec2 parentScale = parentDerived != nullptr ? parentDerived->lossyScale : Vec2{1.0f, 1.0f};
     d.lossyScale = Vec2::Scale(parentScale, fields_.localScale);
+    outOfDate_ = false;
+    return d;
+}
+
+void RectTransform::MarkSubtreeOutOfDate() {
+    outOfDate_ = true;
+    for (const auto& child : owner_.children()) {
+        child->transform().Changed();
+    }
 }
 
 Rect RectTransform::rect() const {
@@ -109,6 +91,7 @@ const Affine& RectTransform::KeptWorldToLocal() const {
 void RectTransform::SetSize(Vec2 size) {
     Vec2 parentSize = parent() != nullptr ? parent()->Size() : Vec2{};
     fields_.sizeDelta = size - Vec2::Scale(parentSize, fields_.anchorMax - fields_.anchorMin);
+    Changed();
 }
 
 Vec2 RectTransform::offsetMin() const {
@@ -124,12 +107,14 @@ void RectTransform::SetOffsetMin(Vec2 offset) {
     Vec2 change = offset - offsetMin();
     fields_.sizeDelta -= change;
     fields_.anchoredPosition += Vec2::Scale(change, Vec2{1.0f, 1.0f} - fields_.pivot);
+    Changed();
 }
 
 void RectTransform::SetOffsetMax(Vec2 offset) {
     Vec2 change = offset - offsetMax();
     fields_.sizeDelta += change;
     fields_.anchoredPosition += Vec2::Scale(change, fields_.pivot);
+    Changed();
 }
 
 Vec2 RectTransform::localPosition() const {
@@ -138,6 +123,7 @@ Vec2 RectTransform::localPosition() const {
 
 void RectTransform::SetLocalPosition(Vec2 position) {
     fields_.anchoredPosition = position - AnchorReference();
+    Changed();
 }
 
 void RectTransform::SetPosition(Vec2 world) {
@@ -150,10 +136,11 @@ void RectTransform::Translate(Vec2 worldDelta) {
 }
 
 void RectTransform::PlaceAt(Vec2 world, const Derived& current) {
-    // One walk up the chain (in Current) leaves the parent's values current as well.
-    Vec2 local =
-        current.parent != nullptr ? current.parent->KeptWorldToLocal().Apply(world) : world;
+    // The parent's values are up to date whenever this transform's are.
+    const RectTransform* up = parent();
+    Vec2 local = up != nullptr ? up->KeptWorldToLocal().Apply(world) : world;
     fields_.anchoredPosition = local - current.anchorReference;
+    Changed();
 }
 
 float RectTransform::rotation() const {
@@ -162,6 +149,7 @@ float RectTransform::rotation() const {
 
 void RectTransform::SetRotation(float worldDegrees) {
     fields_.localRotation = worldDegrees - (parent() != nullptr ? parent()->rotation() : 0.0f);
+    Changed();
 }
 
 Vec2 RectTransform::lossyScale() const {
@@ -179,6 +167,7 @@ void RectTransform::SetWorldPlacement(const WorldPlacement& world) {
     fields_.localScale = {parentScale.x != 0.0f ? world.scale.x / parentScale.x : world.scale.x,
                           parentScale.y != 0.0f ? world.scale.y / parentScale.y : world.scale.y};
     fields_.localRotation = world.rotation - (above != nullptr ? above->rotation : 0.0f);
+    Changed();
     SetPosition(world.position);
 }
 
@@ -212,6 +201,7 @@ void RectTransform::Stretch() {
     fields_.anchorMax = {1.0f, 1.0f};
     fields_.sizeDelta = {};
     fields_.anchoredPosition = {};
+    Changed();
 }
 
 }  // namespace engine

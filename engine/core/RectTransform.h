@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <cstring>
 
 #include "engine/core/Vec2.h"
 
@@ -38,11 +38,6 @@ struct Affine {
     static Affine Trs(Vec2 translation, float degrees, Vec2 scale);
 };
 
-// Every object's transform: anchors and pivot relative to the parent's rectangle, y up,
-// angles in degrees counter-clockwise. The derived values (rectangle, matrices, world rotation and
-// scale) are kept from one read to the next and worked out again only when this transform's fields,
-// its parent or anything above it changed; so reading a transform whose chain stands still costs a
-// comparison per level, not a recomputation of the chain.
 // The fields of a rect transform that its derived values follow, in one block.
 struct RectFields {
     Vec2 anchorMin{0.5f, 0.5f};
@@ -61,6 +56,14 @@ struct WorldPlacement {
     Vec2 scale{1.0f, 1.0f};
 };
 
+// Every object's transform: anchors and pivot relative to the parent's rectangle, y up,
+// angles in degrees counter-clockwise. The derived values (rectangle, matrices, world rotation and
+// scale) are kept from one read to the next. A change of a field or of the parent marks the
+// transform and everything below it as out of date (a parent's rectangle, matrix, rotation and
+// scale are what its children's rest on), and the next read works them out again. A transform
+// below one that is out of date is always out of date too, so a read of an up-to-date transform
+// looks at nothing above it, and marking stops at a subtree that is already marked: a moving
+// object costs its own subtree, not the chain above it.
 class RectTransform {
   public:
     explicit RectTransform(GameObject& owner) : owner_(owner) {}
@@ -75,18 +78,18 @@ class RectTransform {
     Vec2 sizeDelta() const { return fields_.sizeDelta; }
     float localRotation() const { return fields_.localRotation; }
     Vec2 localScale() const { return fields_.localScale; }
-    void SetAnchorMin(Vec2 anchor) { fields_.anchorMin = anchor; }
-    void SetAnchorMax(Vec2 anchor) { fields_.anchorMax = anchor; }
+    void SetAnchorMin(Vec2 anchor) { Assign(&RectFields::anchorMin, anchor); }
+    void SetAnchorMax(Vec2 anchor) { Assign(&RectFields::anchorMax, anchor); }
     // Both anchors at once.
     void SetAnchors(Vec2 min, Vec2 max) {
-        fields_.anchorMin = min;
-        fields_.anchorMax = max;
+        Assign(&RectFields::anchorMin, min);
+        Assign(&RectFields::anchorMax, max);
     }
-    void SetPivot(Vec2 pivot) { fields_.pivot = pivot; }
-    void SetAnchoredPosition(Vec2 position) { fields_.anchoredPosition = position; }
-    void SetSizeDelta(Vec2 size) { fields_.sizeDelta = size; }
-    void SetLocalRotation(float degrees) { fields_.localRotation = degrees; }
-    void SetLocalScale(Vec2 scale) { fields_.localScale = scale; }
+    void SetPivot(Vec2 pivot) { Assign(&RectFields::pivot, pivot); }
+    void SetAnchoredPosition(Vec2 position) { Assign(&RectFields::anchoredPosition, position); }
+    void SetSizeDelta(Vec2 size) { Assign(&RectFields::sizeDelta, size); }
+    void SetLocalRotation(float degrees) { Assign(&RectFields::localRotation, degrees); }
+    void SetLocalScale(Vec2 scale) { Assign(&RectFields::localScale, scale); }
 
     // The rectangle in local space, relative to the pivot.
     Rect rect() const;
@@ -127,12 +130,9 @@ class RectTransform {
     void Stretch();
 
   private:
+    friend class GameObject;
+
     struct Derived {
-        RectFields fields;
-        const RectTransform* parent = nullptr;
-        // Which computation of the parent these values rest on; 0 while nothing is computed.
-        uint64_t parentStamp = 0;
-        uint64_t stamp = 0;
         Rect rect;
         Vec2 anchorReference;
         Affine localToWorld;
@@ -142,12 +142,28 @@ class RectTransform {
         Affine worldToLocal;
     };
 
-    bool StillHolds(const Derived& derived, const RectTransform* up,
-                    const Derived* parentDerived) const;
-    const Derived& Current() const;
-    void Recompute(const RectTransform* up, const Derived* parentDerived) const;
+    // The derived values, worked out again first if they are out of date.
+    const Derived& Current() const { return outOfDate_ ? Recompute() : derived_; }
+    const Derived& Recompute() const;
+    // Writing a field's own value again (bit for bit) changes nothing below it.
+    template <class T>
+    void Assign(T RectFields::*field, T value) {
+        T& kept = fields_.*field;
+        if (std::memcmp(&kept, &value, sizeof(T)) != 0) {
+            kept = value;
+            Changed();
+        }
+    }
+    // Marks this transform and its subtree out of date, after a change of its fields or parent.
+    void Changed() {
+        if (!outOfDate_) {
+            MarkSubtreeOutOfDate();
+        }
+    }
+    void MarkSubtreeOutOfDate();
     Vec2 AnchorReference() const { return Current().anchorReference; }
-    // Puts the object at `world`, given values that Current() has just made current.
+    // Puts the object at `world`, given values that Current() has just made current (and with
+    // them the parent's).
     void PlaceAt(Vec2 world, const Derived& current);
     // The inverse of the kept matrix; only right after Current() has made it current.
     const Affine& KeptWorldToLocal() const;
@@ -155,6 +171,7 @@ class RectTransform {
     GameObject& owner_;
     RectFields fields_;
     mutable Derived derived_;
+    mutable bool outOfDate_ = true;
 };
 
 }  // namespace engine

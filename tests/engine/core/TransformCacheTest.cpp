@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 
+using engine::Affine;
 using engine::GameObject;
 using engine::RectTransform;
 using engine::Vec2;
@@ -219,6 +221,222 @@ TEST_F(TransformCacheTest, AChangeDeepAboveReachesEveryLevelBelow) {
     for (size_t level = 0; level < chain.size(); ++level) {
         ExpectNear(chain[level]->transform().position(), {static_cast<float>(level), 1000},
                    "level " + std::to_string(level));
+    }
+}
+
+// A four-level chain top → middle → child → grandchild and a second root, all read (and so kept)
+// before each change: after the change every kept value must be bit for bit what a fresh copy of
+// the hierarchy as it now stands gives.
+class TransformInvalidationTest : public testing_support::EngineFixture {
+  public:
+    // Public, as the table's changes reach into the hierarchy.
+    using EngineFixture::Frame;
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        top = GameObject::Create("Top");
+        top->transform().SetSizeDelta({300.0f, 200.0f});
+        top->transform().SetLocalRotation(10.0f);
+        top->transform().SetAnchoredPosition({20.0f, -30.0f});
+        middle = GameObject::Create("Middle", top);
+        middle->transform().Stretch();
+        middle->transform().SetSizeDelta({-40.0f, -20.0f});
+        middle->transform().SetPivot({0.25f, 0.75f});
+        child = GameObject::Create("Child", middle);
+        child->transform().SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+        child->transform().SetAnchoredPosition({-15.0f, 12.0f});
+        child->transform().SetLocalScale({1.5f, 0.5f});
+        child->transform().SetLocalRotation(-30.0f);
+        grandchild = MakeGrandchild();
+        other = GameObject::Create("Other");
+        other->transform().SetAnchoredPosition({400.0f, 250.0f});
+        other->transform().SetLocalRotation(45.0f);
+        other->transform().SetLocalScale({2.0f, 2.0f});
+        for (GameObject* root : {top, other}) {
+            ReadAll(*root);
+        }
+    }
+
+    GameObject* MakeGrandchild() {
+        GameObject* made = GameObject::Create("Grandchild", child);
+        made->transform().SetAnchors({0.2f, 0.3f}, {0.6f, 0.9f});
+        made->transform().SetSizeDelta({4.0f, -6.0f});
+        made->transform().SetAnchoredPosition({3.0f, 5.0f});
+        return made;
+    }
+
+    static void ReadAll(GameObject& object) {
+        object.ForEachInHierarchy([](GameObject& each) {
+            (void)each.transform().rect();
+            (void)each.transform().InverseTransformPoint({});
+        });
+    }
+
+    // A new object with `source`'s fields under `parent`, and so on down.
+    static GameObject* FreshCopy(const GameObject& source, GameObject* parent) {
+        GameObject* copy = GameObject::Create(source.name() + " copy", parent);
+        const RectTransform& from = source.transform();
+        RectTransform& to = copy->transform();
+        to.SetAnchors(from.anchorMin(), from.anchorMax());
+        to.SetPivot(from.pivot());
+        to.SetAnchoredPosition(from.anchoredPosition());
+        to.SetSizeDelta(from.sizeDelta());
+        to.SetLocalRotation(from.localRotation());
+        to.SetLocalScale(from.localScale());
+        for (const auto& each : source.children()) {
+            FreshCopy(*each, copy);
+        }
+        return copy;
+    }
+
+    static void ExpectSame(const Affine& kept, const Affine& fresh, const std::string& what) {
+        EXPECT_EQ(kept.a, fresh.a) << what;
+        EXPECT_EQ(kept.b, fresh.b) << what;
+        EXPECT_EQ(kept.c, fresh.c) << what;
+        EXPECT_EQ(kept.d, fresh.d) << what;
+        EXPECT_EQ(kept.tx, fresh.tx) << what;
+        EXPECT_EQ(kept.ty, fresh.ty) << what;
+    }
+
+    static void ExpectSameTrees(const GameObject& kept, const GameObject& fresh,
+                                const std::string& what) {
+        std::string where = what + ", " + kept.name();
+        const RectTransform& k = kept.transform();
+        const RectTransform& f = fresh.transform();
+        engine::Rect keptRect = k.rect(), freshRect = f.rect();
+        EXPECT_EQ(keptRect.xMin, freshRect.xMin) << where;
+        EXPECT_EQ(keptRect.yMin, freshRect.yMin) << where;
+        EXPECT_EQ(keptRect.width, freshRect.width) << where;
+        EXPECT_EQ(keptRect.height, freshRect.height) << where;
+        ExpectSame(k.LocalToWorld(), f.LocalToWorld(), where + " to world");
+        ExpectSame(k.WorldToLocal(), f.WorldToLocal(), where + " to local");
+        EXPECT_EQ(k.rotation(), f.rotation()) << where;
+        EXPECT_EQ(k.lossyScale(), f.lossyScale()) << where;
+        EXPECT_EQ(k.localPosition(), f.localPosition()) << where;
+        ASSERT_EQ(kept.childCount(), fresh.childCount()) << where;
+        for (size_t i = 0; i < kept.childCount(); ++i) {
+            ExpectSameTrees(*kept.GetChild(i), *fresh.GetChild(i), what);
+        }
+    }
+
+    // Every root as the change left it against a fresh copy of it.
+    void ExpectEveryRootSameAsAFreshCopy(const std::string& what) {
+        std::vector<GameObject*> roots;
+        for (const auto& root : top->scene()->roots()) {
+            roots.push_back(root.get());
+        }
+        for (GameObject* root : roots) {
+            ExpectSameTrees(*root, *FreshCopy(*root, nullptr), what);
+        }
+    }
+
+    GameObject* top = nullptr;
+    GameObject* middle = nullptr;
+    GameObject* child = nullptr;
+    GameObject* grandchild = nullptr;
+    GameObject* other = nullptr;
+};
+
+struct Reshaping {
+    const char* name;
+    std::function<void(TransformInvalidationTest&)> apply;
+};
+
+TEST_F(TransformInvalidationTest, KeptValuesBelowAChangeAreThoseOfAFreshHierarchy) {
+    using T = TransformInvalidationTest;
+    const Reshaping changes[] = {
+        {"top moves",
+         [](T& h) {
+             h.top->transform().SetAnchoredPosition({-7.5f, 61.0f});
+         }},
+        {"top resized under a stretched middle",
+         [](T& h) {
+             h.top->transform().SetSizeDelta({420.0f, 130.0f});
+         }},
+        {"top sized through SetSize",
+         [](T& h) {
+             h.top->transform().SetSize({90.0f, 310.0f});
+         }},
+        {"top turns", [](T& h) { h.top->transform().SetLocalRotation(-73.0f); }},
+        {"top scaled",
+         [](T& h) {
+             h.top->transform().SetLocalScale({0.5f, 3.0f});
+         }},
+        {"top pivot",
+         [](T& h) {
+             h.top->transform().SetPivot({0.0f, 1.0f});
+         }},
+        {"top translated",
+         [](T& h) {
+             h.top->transform().Translate({13.0f, -4.0f});
+         }},
+        {"top put at a world position",
+         [](T& h) {
+             h.top->transform().SetPosition({5.0f, 6.0f});
+         }},
+        {"top turned in world space", [](T& h) { h.top->transform().SetRotation(100.0f); }},
+        {"top offsets",
+         [](T& h) {
+             h.top->transform().SetOffsetMin({-200.0f, -90.0f});
+             h.top->transform().SetOffsetMax({170.0f, 40.0f});
+         }},
+        {"top stretched", [](T& h) { h.top->transform().Stretch(); }},
+        {"middle anchors",
+         [](T& h) {
+             h.middle->transform().SetAnchors({0.1f, 0.2f}, {0.7f, 0.4f});
+         }},
+        {"middle anchors one at a time",
+         [](T& h) {
+             h.middle->transform().SetAnchorMin({0.5f, 0.0f});
+             h.middle->transform().SetAnchorMax({0.5f, 1.0f});
+         }},
+        {"middle placed locally",
+         [](T& h) {
+             h.middle->transform().SetLocalPosition({-3.0f, 8.0f});
+         }},
+        {"top under the other root, place kept", [](T& h) { h.top->SetParent(h.other, true); }},
+        {"top under the other root, place not kept",
+         [](T& h) { h.top->SetParent(h.other, false); }},
+        {"middle made a root, place kept", [](T& h) { h.middle->SetParent(nullptr, true); }},
+        {"middle made a root, place not kept", [](T& h) { h.middle->SetParent(nullptr, false); }},
+        {"grandchild moved up under the top and the top then moves",
+         [](T& h) {
+             h.grandchild->SetParent(h.top, false);
+             ReadAll(*h.top);
+             h.top->transform().SetLocalRotation(33.0f);
+         }},
+        {"child changed and read alone, then the top turns",
+         [](T& h) {
+             h.child->transform().SetLocalScale({0.25f, 4.0f});
+             (void)h.child->transform().rect();
+             h.top->transform().SetLocalRotation(-12.0f);
+         }},
+        {"top changed twice with a read of the top alone between",
+         [](T& h) {
+             h.top->transform().SetAnchoredPosition({1.0f, 2.0f});
+             (void)h.top->transform().position();
+             h.top->transform().SetSizeDelta({77.0f, 66.0f});
+         }},
+        {"world placement put back under another parent",
+         [](T& h) {
+             engine::WorldPlacement placed = h.child->transform().worldPlacement();
+             h.child->SetParent(h.other, false);
+             (void)h.child->transform().position();
+             h.child->transform().SetWorldPlacement(placed);
+         }},
+        {"grandchild destroyed, a new one made in its place, then the child moves",
+         [](T& h) {
+             engine::Destroy(h.grandchild);
+             h.Frame();
+             h.grandchild = h.MakeGrandchild();
+             ReadAll(*h.child);
+             h.child->transform().SetAnchoredPosition({0.0f, -40.0f});
+         }},
+    };
+    for (const Reshaping& change : changes) {
+        SetUp();
+        change.apply(*this);
+        ExpectEveryRootSameAsAFreshCopy(change.name);
     }
 }
 
