@@ -24,6 +24,14 @@ void InsertSorted(std::vector<Component*>& list, Component* component) {
     }
 }
 
+// The place in the list after the component created `order`th, which may have left it.
+size_t PositionAfter(const std::vector<Component*>& list, uint64_t order) {
+    return static_cast<size_t>(
+        std::upper_bound(list.begin(), list.end(), order,
+                         [](uint64_t o, const Component* c) { return o < c->creationOrder(); }) -
+        list.begin());
+}
+
 void EraseFrom(std::vector<Component*>& list, Component* component) {
     auto at = std::lower_bound(list.begin(), list.end(), component, ByCreation);
     if (at != list.end() && *at == component) {
@@ -127,10 +135,15 @@ void World::Frame(double now) {
 }
 
 void World::RunFrame(double now) {
+    // Every step is looked at first: one with nothing to do costs that look.
     time_.BeginFrame();
-    scenes_.ApplyPending();
+    if (scenes_.HasPendingRequest()) {
+        scenes_.ApplyPending();
+    }
     time_.Advance(now);
-    RunPendingStarts();
+    if (!pendingStarts_.empty()) {
+        RunPendingStarts();
+    }
     while (time_.TakeFixedStep()) {
         time_.inFixedStep = true;
         RunPhase<&Component::FixedUpdate>(fixedUpdates_, "FixedUpdate");
@@ -138,13 +151,17 @@ void World::RunFrame(double now) {
         scheduler_.ResumeFixedStepWaiters();
         time_.inFixedStep = false;
     }
-    DeliverFocusChanges();
+    if (!pendingFocus_.empty()) {
+        DeliverFocusChanges();
+    }
     RunFramePhase(framePhases_[0], "input");
     RunPhase<&Component::Update>(updates_, "Update");
     scheduler_.ResumeDue();
     RunFramePhase(framePhases_[1], "tweens");
     RunPhase<&Component::LateUpdate>(lateUpdates_, "LateUpdate");
-    ProcessDestroys();
+    if (!objectsToDestroy_.empty() || !componentsToDestroy_.empty()) {
+        ProcessDestroys();
+    }
     RunFramePhase(framePhases_[2], "end-of-frame");
 }
 
@@ -162,9 +179,19 @@ void World::ListFramePhases() {
 }
 
 void World::RunFramePhase(const FramePhase& framePhase, const char* phaseName) {
+    const std::vector<SystemRun>& runs = framePhase.runs;
+    for (size_t k = 0; k < runs.size(); ++k) {
+        if (runs[k].hasWork == nullptr || *runs[k].hasWork) {
+            RunFramePhaseFrom(framePhase, k, phaseName);
+            return;
+        }
+    }
+}
+
+void World::RunFramePhaseFrom(const FramePhase& framePhase, size_t first, const char* phaseName) {
     ++systemPasses_;
     uint64_t listed = systemsChanged_;
-    for (size_t k = 0; k < framePhase.runs.size(); ++k) {
+    for (size_t k = first; k < framePhase.runs.size(); ++k) {
         // A copy: a system the phase adds lists the runs again.
         const SystemRun system = framePhase.runs[k];
         if (system.hasWork != nullptr && !*system.hasWork) {
@@ -207,29 +234,27 @@ void World::EndSystemPass() {
 
 template <void (Component::*Hook)()>
 void World::RunPhase(std::vector<Component*>& list, const char* hookName) {
-    if (list.empty()) {
-        return;
+    if (!list.empty()) {
+        RunPass<Hook>(list, hookName);
     }
+}
+
+template <void (Component::*Hook)()>
+void World::RunPass(std::vector<Component*>& list, const char* hookName) {
     // The pass walks the live list itself, in creation order, as a hook may enable, disable or
     // idle others. Those listed when the pass began run when their turn comes; one that joined
-    // during the pass (its joinedPass_) waits for the next.
+    // during the pass (its joinedPass_) waits for the next. Only live, started components are
+    // listed.
     runningList_ = &list;
     uint64_t pass = ++runningPass_;
     for (size_t at = 0; at < list.size();) {
         Component* component = list[at];
+        // Read before the hook, which may destroy the component.
         uint64_t order = component->creationOrder_;
-        if (component->live_ && component->started_ && component->joinedPass_ != pass) {
+        if (component->joinedPass_ != pass) {
             Guard(*component, hookName, [component] { (component->*Hook)(); });
         }
-        if (at < list.size() && list[at] == component) {
-            ++at;
-        } else {
-            at = static_cast<size_t>(std::upper_bound(list.begin(), list.end(), order,
-                                                      [](uint64_t o, const Component* c) {
-                                                          return o < c->creationOrder_;
-                                                      }) -
-                                     list.begin());
-        }
+        at = at < list.size() && list[at] == component ? at + 1 : PositionAfter(list, order);
     }
     runningList_ = nullptr;
 }

@@ -139,13 +139,17 @@ class World {
         std::vector<SystemRun> runs;
     };
     void ListFramePhases();
+    // Runs the phase's systems that have work; one with none costs a look at its flag.
     void RunFramePhase(const FramePhase& framePhase, const char* phaseName);
+    void RunFramePhaseFrom(const FramePhase& framePhase, size_t first, const char* phaseName);
     void RunSystems(std::function<void()> Phases::*phase, const char* phaseName);
     void RunSystemsFrom(size_t first, std::function<void()> Phases::*phase, const char* phaseName);
     void EndSystemPass();
     // The hook is a template argument, so that each call is a plain virtual call.
     template <void (Component::*Hook)()>
     void RunPhase(std::vector<Component*>& list, const char* hookName);
+    template <void (Component::*Hook)()>
+    void RunPass(std::vector<Component*>& list, const char* hookName);
     std::vector<Component*>& ListOf(unsigned phase);
     void JoinPhases(Component& component, unsigned phases);
     void LeavePhases(Component& component, unsigned phases);
