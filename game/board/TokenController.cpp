@@ -229,12 +229,15 @@ Square* TokenController::ResetLastMoveSquares() {
 }
 
 void TokenController::LateUpdate() {
-    if (!ShouldScaleBeSetToOne) {
-        // Until the token is first sent back to its base there is no scale to hold.
-        SetPhasesIdle(kLateUpdatePhase, true);
-        return;
+    if (ShouldScaleBeSetToOne) {
+        transform().SetLocalScale({1.0f, 1.0f});
     }
-    transform().SetLocalScale({1.0f, 1.0f});
+    // Until the token is first sent back to its base there is no scale to hold, and at rest
+    // nothing moves it off (1, 1): only a step's punch and reparenting do, and the return to base.
+    // Those wake the hook again.
+    if (!ShouldScaleBeSetToOne || !stepping_) {
+        SetPhasesIdle(kLateUpdatePhase, true);
+    }
 }
 
 int32_t TokenController::StepsOfTheMoveFrom(const Square* start) const {
@@ -251,6 +254,7 @@ Square* TokenController::LandingSquare() const {
 }
 
 engine::Routine TokenController::MovingForward() {
+    stepping_ = true;
     const int32_t steps = StepsOfTheMoveFrom(CurrentSquare());
     engine::LogJoined(this, " Token Moving ... ", steps);
     ShowComment(kMovesForward,
@@ -267,10 +271,14 @@ engine::Routine TokenController::MovingForward() {
         engine::Tweens::Complete(gameObject());
         AddLastMovedSquare(next.get());
     }
+    stepping_ = false;
     TokenMoved();
 }
 
 void TokenController::StepOnto(Square& square) {
+    if (ShouldScaleBeSetToOne) {
+        SetPhasesIdle(kLateUpdatePhase, false);
+    }
     gameObject().SetParent(&square.gameObject(), true);
     engine::Tweens::LocalMove(gameObject(), {}, movingForwardSec).OnStart([this] {
         PunchOnStep();

@@ -137,6 +137,9 @@ class TokenController : public engine::Component {
     static bool IsSafe(const Square& square);
 
     bool isBotToken_ = false;
+    // True from the start of a move until its last step is done; a move stopped half way leaves
+    // it set, which only keeps the scale held every frame.
+    bool stepping_ = false;
 };
 
 }  // namespace game
