@@ -59,7 +59,11 @@ void MatchTrace::DiceRolled(const std::any& diceVal) {
 }
 
 void MatchTrace::TokenStartsMoving() {
-    beforeMove_ = TokenPlaces();
+    FollowTheTokens();
+    for (TokenPlace& place : places_) {
+        place.square = place.token ? place.token->CurrentSquare() : nullptr;
+    }
+    moveUnderWay_ = true;
     moveReported_ = false;
 }
 
@@ -98,31 +102,39 @@ TokenColors MatchTrace::ColourOnTurn() const {
     return controller_ && controller_->TurnOf ? controller_->TurnOf->colorPlayer : TokenColors::RED;
 }
 
-std::vector<MatchTrace::TokenPlace> MatchTrace::TokenPlaces() const {
-    std::vector<TokenPlace> places;
-    if (!controller_) {
-        return places;
+size_t MatchTrace::TokenCount() const {
+    size_t count = 0;
+    for (const auto& seat : controller_->players) {
+        count += seat ? seat->tokens.size() : 0;
     }
-    places.reserve(controller_->players.size() * GameConfig::TOKEN_COUNT_PER_PLAYER);
+    return count;
+}
+
+void MatchTrace::FollowTheTokens() {
+    if (!controller_) {
+        places_.clear();
+        return;
+    }
+    if (places_.size() == TokenCount()) {
+        return;
+    }
+    places_.clear();
     for (const auto& seat : controller_->players) {
         for (size_t i = 0; seat && i < seat->tokens.size(); ++i) {
-            const engine::Ref<TokenController>& token = seat->tokens[i];
-            places.push_back({token, seat->colorPlayer, static_cast<int>(i),
-                              token ? token->CurrentSquare() : nullptr});
+            places_.push_back({seat->tokens[i], seat->colorPlayer, static_cast<int>(i), nullptr});
         }
     }
-    return places;
 }
 
 // The mover is the token of the seat on turn that no longer stands where it stood when the move
 // started; by the first event after its start its move has ended.
 void MatchTrace::ReportMove() {
-    if (beforeMove_.empty() || moveReported_) {
+    if (!moveUnderWay_ || moveReported_) {
         return;
     }
     moveReported_ = true;
     TokenColors seatOnTurn = ColourOnTurn();
-    for (const TokenPlace& place : beforeMove_) {
+    for (const TokenPlace& place : places_) {
         if (place.token && place.seat == seatOnTurn &&
             place.token->CurrentSquare() != place.square.get()) {
             Emit({.kind = TraceEvent::Kind::Move,
@@ -137,11 +149,11 @@ void MatchTrace::ReportMove() {
 
 // Tokens of other seats that stood off their base when the move started and are back on it now.
 void MatchTrace::ReportCaptures() {
-    if (beforeMove_.empty()) {
+    if (!moveUnderWay_) {
         return;
     }
     TokenColors seatOnTurn = ColourOnTurn();
-    for (const TokenPlace& place : beforeMove_) {
+    for (const TokenPlace& place : places_) {
         if (!place.token || place.seat == seatOnTurn || !place.square ||
             place.square->squareType == SquareTypes::JAIL) {
             continue;
@@ -155,7 +167,7 @@ void MatchTrace::ReportCaptures() {
                   .from = NameOf(place.square.get())});
         }
     }
-    beforeMove_.clear();
+    moveUnderWay_ = false;
 }
 
 void MatchTrace::ReportFinalScreen() {

@@ -45,12 +45,15 @@ class MatchTrace : public engine::Component {
         engine::Ref<TokenController> token;
         TokenColors seat = TokenColors::RED;
         int index = 0;
+        // Where the token stood when the move under way started.
         engine::Ref<Square> square;
     };
 
     void Emit(const TraceEvent& event) const;
     TokenColors ColourOnTurn() const;
-    std::vector<TokenPlace> TokenPlaces() const;
+    // One place per token of the match, made again only when the seats' tokens change.
+    void FollowTheTokens();
+    size_t TokenCount() const;
     // The move under way is reported once it has left its square.
     void ReportMove();
     void ReportCaptures();
@@ -58,8 +61,9 @@ class MatchTrace : public engine::Component {
 
     engine::Ref<SinglePlayerOfflineController> controller_;
     engine::Ref<FinalAnimation> finalScreen_;
-    // Where every token stood when the move under way started; empty between moves.
-    std::vector<TokenPlace> beforeMove_;
+    std::vector<TokenPlace> places_;
+    // From the start of a move to the turn-over that follows it.
+    bool moveUnderWay_ = false;
     bool moveReported_ = false;
     bool finalReported_ = false;
 };

@@ -35,6 +35,10 @@ T* Singleton<T>::Instance() {
                            "' already destroyed. Returning null.");
         return nullptr;
     }
+    // The lock guards the creation; a live instance is handed out without taking it.
+    if (T* live = m_Instance.get()) {
+        return live;
+    }
     std::lock_guard<std::recursive_mutex> lock(m_Lock);
     if (!m_Instance) {
         m_Instance = engine::FindObjectOfType<T>();
