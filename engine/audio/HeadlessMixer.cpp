@@ -15,52 +15,60 @@ HeadlessMixer& HeadlessMixer::InstallNew() {
 }
 
 VoiceId HeadlessMixer::Start(const VoiceRequest& request) {
+    // Ids only grow, so the list stays in their order.
     VoiceId id = NextVoiceId();
-    Voice& voice = voices_[id];
-    voice.request = request;
+    Voice& voice = voices_.emplace_back(id, Voice{request}).second;
     Record(voice, request.oneShot ? MixerEvent::Kind::OneShot : MixerEvent::Kind::Play);
     return id;
 }
 
+const HeadlessMixer::Voice* HeadlessMixer::Find(VoiceId voice) const {
+    auto found = std::lower_bound(voices_.begin(), voices_.end(), voice,
+                                  [](const auto& entry, VoiceId id) { return entry.first < id; });
+    return found != voices_.end() && found->first == voice ? &found->second : nullptr;
+}
+
+HeadlessMixer::Voice* HeadlessMixer::Find(VoiceId voice) {
+    return const_cast<Voice*>(static_cast<const HeadlessMixer*>(this)->Find(voice));
+}
+
 void HeadlessMixer::Stop(VoiceId voice) {
-    if (auto found = voices_.find(voice); found != voices_.end()) {
-        Record(found->second, MixerEvent::Kind::Stop);
-        voices_.erase(found);
+    if (const Voice* found = Find(voice)) {
+        Record(*found, MixerEvent::Kind::Stop);
+        std::erase_if(voices_, [voice](const auto& entry) { return entry.first == voice; });
     }
 }
 
 void HeadlessMixer::Pause(VoiceId voice) {
-    if (auto found = voices_.find(voice); found != voices_.end() && !found->second.paused) {
-        found->second.paused = true;
-        Record(found->second, MixerEvent::Kind::Pause);
+    if (Voice* found = Find(voice); found != nullptr && !found->paused) {
+        found->paused = true;
+        Record(*found, MixerEvent::Kind::Pause);
     }
 }
 
 void HeadlessMixer::Resume(VoiceId voice) {
-    if (auto found = voices_.find(voice); found != voices_.end() && found->second.paused) {
-        found->second.paused = false;
-        Record(found->second, MixerEvent::Kind::UnPause);
+    if (Voice* found = Find(voice); found != nullptr && found->paused) {
+        found->paused = false;
+        Record(*found, MixerEvent::Kind::UnPause);
     }
 }
 
 void HeadlessMixer::SetVolume(VoiceId voice, float volume) {
-    if (auto found = voices_.find(voice); found != voices_.end()) {
-        found->second.request.volume = volume;
+    if (Voice* found = Find(voice)) {
+        found->request.volume = volume;
     }
 }
 
 double HeadlessMixer::Position(VoiceId voice) const {
-    auto found = voices_.find(voice);
-    return found == voices_.end() ? 0.0 : found->second.position;
+    const Voice* found = Find(voice);
+    return found == nullptr ? 0.0 : found->position;
 }
 
 void HeadlessMixer::Update(double realNow) {
     // A clock that went backwards belongs to a fresh world: count from there.
     double elapsed = lastUpdate_ && realNow >= *lastUpdate_ ? realNow - *lastUpdate_ : 0.0;
     lastUpdate_ = realNow;
-    for (auto it = voices_.begin(); it != voices_.end();) {
-        it = Advance(it->second, elapsed) ? std::next(it) : voices_.erase(it);
-    }
+    std::erase_if(voices_, [elapsed](auto& entry) { return !Advance(entry.second, elapsed); });
 }
 
 bool HeadlessMixer::Advance(Voice& voice, double seconds) {

@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <deque>
-#include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/Mixer.h"
 
@@ -37,7 +38,7 @@ class HeadlessMixer : public Mixer {
     void Pause(VoiceId voice) override;
     void Resume(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
-    bool IsActive(VoiceId voice) const override { return voices_.count(voice) != 0; }
+    bool IsActive(VoiceId voice) const override { return Find(voice) != nullptr; }
     double Position(VoiceId voice) const override;
     void Update(double realNow) override;
 
@@ -58,12 +59,16 @@ class HeadlessMixer : public Mixer {
         bool paused = false;
     };
 
+    // The active voice with the id, or none.
+    const Voice* Find(VoiceId voice) const;
+    Voice* Find(VoiceId voice);
     void Record(const Voice& voice, MixerEvent::Kind kind);
     void DropOldestBeyondLimit();
     // Moves a voice on by `seconds`; false once a clip without looping has run out.
     static bool Advance(Voice& voice, double seconds);
 
-    std::map<VoiceId, Voice> voices_;
+    // In order of their ids, that is of starting; walked every frame, so a flat list.
+    std::vector<std::pair<VoiceId, Voice>> voices_;
     std::deque<MixerEvent> events_;
     size_t eventLimit_ = kDefaultEventLimit;
     std::optional<double> lastUpdate_;

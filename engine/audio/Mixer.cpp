@@ -21,11 +21,16 @@ Mixer& Mixer::Current() {
 }
 
 void Mixer::Install(std::unique_ptr<Mixer> mixer) {
+    if (!mixer) {
+        mixer = std::make_unique<HeadlessMixer>();
+    }
+    // Installing another replaces the system too, so the phase holds on to this one directly.
+    Mixer* installed = mixer.get();
     MixerSlot() = std::move(mixer);
     World::Phases phases;
     // Early in the frame, right after the clocks advance, so that components see this frame's
     // state of their voices.
-    phases.input = [] { Current().Update(Time::realtimeSinceStartup()); };
+    phases.input = [installed] { installed->Update(Time::realtimeSinceStartup()); };
     World::Instance().AddSystem("audio", std::move(phases));
 }
 
