@@ -38,6 +38,22 @@ const RectTransform::Derived& RectTransform::Recompute() const {
     const Derived* parentDerived = up != nullptr ? &up->Current() : nullptr;
     Derived& d = derived_;
     d.hasWorldToLocal = false;
+    if (staleness_ == Staleness::Translation) {
+        // The translation of the full product below, with the same operations.
+        Vec2 translation = d.anchorReference + fields_.anchoredPosition;
+        Vec2 world =
+            parentDerived != nullptr ? parentDerived->localToWorld.Apply(translation) : translation;
+        d.localToWorld.tx = world.x;
+        d.localToWorld.ty = world.y;
+    } else {
+        WorkOutEverything(parentDerived);
+    }
+    staleness_ = Staleness::None;
+    return d;
+}
+
+void RectTransform::WorkOutEverything(const Derived* parentDerived) const {
+    Derived& d = derived_;
 
     Rect parentRect = parentDerived != nullptr ? parentDerived->rect : Rect{};
     Vec2 size =
@@ -60,14 +76,12 @@ const RectTransform::Derived& RectTransform::Recompute() const {
         fields_.localRotation + (parentDerived != nullptr ? parentDerived->rotation : 0.0f);
     Vec2 parentScale = parentDerived != nullptr ? parentDerived->lossyScale : Vec2{1.0f, 1.0f};
     d.lossyScale = Vec2::Scale(parentScale, fields_.localScale);
-    outOfDate_ = false;
-    return d;
 }
 
-void RectTransform::MarkSubtreeOutOfDate() {
-    outOfDate_ = true;
+void RectTransform::MarkSubtree(Staleness change) {
+    staleness_ = change;
     for (const auto& child : owner_.children()) {
-        child->transform().Changed();
+        child->transform().Changed(change);
     }
 }
 
@@ -122,8 +136,7 @@ Vec2 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vec2 position) {
-    fields_.anchoredPosition = position - AnchorReference();
-    Changed();
+    SetAnchoredPosition(position - AnchorReference());
 }
 
 void RectTransform::SetPosition(Vec2 world) {
@@ -139,8 +152,7 @@ void RectTransform::PlaceAt(Vec2 world, const Derived& current) {
     // The parent's values are up to date whenever this transform's are.
     const RectTransform* up = parent();
     Vec2 local = up != nullptr ? up->KeptWorldToLocal().Apply(world) : world;
-    fields_.anchoredPosition = local - current.anchorReference;
-    Changed();
+    SetAnchoredPosition(local - current.anchorReference);
 }
 
 float RectTransform::rotation() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/Vec2.h"
@@ -61,9 +62,11 @@ struct WorldPlacement {
 // scale) are kept from one read to the next. A change of a field or of the parent marks the
 // transform and everything below it as out of date (a parent's rectangle, matrix, rotation and
 // scale are what its children's rest on), and the next read works them out again. A transform
-// below one that is out of date is always out of date too, so a read of an up-to-date transform
-// looks at nothing above it, and marking stops at a subtree that is already marked: a moving
-// object costs its own subtree, not the chain above it.
+// below one that is out of date is always at least as far out of date, so a read of an
+// up-to-date transform looks at nothing above it, and marking stops at a subtree that is already
+// marked: a moving object costs its own subtree, not the chain above it. A change of the anchored
+// position alone leaves everything but the matrices' translations as it was, and only those are
+// worked out again, down the subtree.
 class RectTransform {
   public:
     explicit RectTransform(GameObject& owner) : owner_(owner) {}
@@ -86,7 +89,9 @@ class RectTransform {
         Assign(&RectFields::anchorMax, max);
     }
     void SetPivot(Vec2 pivot) { Assign(&RectFields::pivot, pivot); }
-    void SetAnchoredPosition(Vec2 position) { Assign(&RectFields::anchoredPosition, position); }
+    void SetAnchoredPosition(Vec2 position) {
+        Assign(&RectFields::anchoredPosition, position, Staleness::Translation);
+    }
     void SetSizeDelta(Vec2 size) { Assign(&RectFields::sizeDelta, size); }
     void SetLocalRotation(float degrees) { Assign(&RectFields::localRotation, degrees); }
     void SetLocalScale(Vec2 scale) { Assign(&RectFields::localScale, scale); }
@@ -142,25 +147,31 @@ class RectTransform {
         Affine worldToLocal;
     };
 
+    // How much of the kept values a change has put out of date.
+    enum class Staleness : uint8_t { None, Translation, Everything };
+
     // The derived values, worked out again first if they are out of date.
-    const Derived& Current() const { return outOfDate_ ? Recompute() : derived_; }
+    const Derived& Current() const {
+        return staleness_ == Staleness::None ? derived_ : Recompute();
+    }
     const Derived& Recompute() const;
+    void WorkOutEverything(const Derived* parentDerived) const;
     // Writing a field's own value again (bit for bit) changes nothing below it.
     template <class T>
-    void Assign(T RectFields::*field, T value) {
+    void Assign(T RectFields::*field, T value, Staleness change = Staleness::Everything) {
         T& kept = fields_.*field;
         if (std::memcmp(&kept, &value, sizeof(T)) != 0) {
             kept = value;
-            Changed();
+            Changed(change);
         }
     }
     // Marks this transform and its subtree out of date, after a change of its fields or parent.
-    void Changed() {
-        if (!outOfDate_) {
-            MarkSubtreeOutOfDate();
+    void Changed(Staleness change = Staleness::Everything) {
+        if (staleness_ < change) {
+            MarkSubtree(change);
         }
     }
-    void MarkSubtreeOutOfDate();
+    void MarkSubtree(Staleness change);
     Vec2 AnchorReference() const { return Current().anchorReference; }
     // Puts the object at `world`, given values that Current() has just made current (and with
     // them the parent's).
@@ -171,7 +182,7 @@ class RectTransform {
     GameObject& owner_;
     RectFields fields_;
     mutable Derived derived_;
-    mutable bool outOfDate_ = true;
+    mutable Staleness staleness_ = Staleness::Everything;
 };
 
 }  // namespace engine

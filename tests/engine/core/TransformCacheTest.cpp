@@ -417,6 +417,30 @@ TEST_F(TransformInvalidationTest, KeptValuesBelowAChangeAreThoseOfAFreshHierarch
              (void)h.top->transform().position();
              h.top->transform().SetSizeDelta({77.0f, 66.0f});
          }},
+        {"child moved, then the top turns",
+         [](T& h) {
+             h.child->transform().SetAnchoredPosition({9.0f, 9.0f});
+             h.top->transform().SetLocalRotation(50.0f);
+         }},
+        {"top turned and read alone, then the child moved",
+         [](T& h) {
+             h.top->transform().SetLocalRotation(-20.0f);
+             (void)h.top->transform().position();
+             h.child->transform().Translate({-6.0f, 2.5f});
+         }},
+        {"top moved and all read, the middle resized, the top moved again",
+         [](T& h) {
+             h.top->transform().Translate({30.0f, 0.0f});
+             ReadAll(*h.top);
+             h.middle->transform().SetSizeDelta({10.0f, 10.0f});
+             h.top->transform().SetPosition({-50.0f, 75.0f});
+         }},
+        {"child placed locally twice with a read between",
+         [](T& h) {
+             h.child->transform().SetLocalPosition({1.0f, 1.0f});
+             ReadAll(*h.child);
+             h.child->transform().SetLocalPosition({-2.0f, 4.0f});
+         }},
         {"world placement put back under another parent",
          [](T& h) {
              engine::WorldPlacement placed = h.child->transform().worldPlacement();
