@@ -4,10 +4,6 @@
 
 namespace engine {
 
-RectTransform& Component::transform() const {
-    return owner_->transform();
-}
-
 const std::string& Component::name() const {
     return owner_->name();
 }

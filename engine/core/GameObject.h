@@ -108,24 +108,35 @@ uint32_t KindIndexOf() {
     return index;
 }
 
+enum class KindAnswer : uint8_t { Unknown, No, Yes };
+// Whether a component of each kind index is a T, as far as learnt.
+template <class T>
+inline std::vector<KindAnswer> kindAnswers;
+
+template <class T>
+bool LearnIsA(const Component& component) {
+    bool isA = dynamic_cast<const T*>(&component) != nullptr;
+    std::vector<KindAnswer>& known = kindAnswers<T>;
+    uint32_t kind = component.kindIndex();
+    if (kind >= known.size()) {
+        known.resize(kind + 1, KindAnswer::Unknown);
+    }
+    known[kind] = isA ? KindAnswer::Yes : KindAnswer::No;
+    return isA;
+}
+
 // Whether a component is a T, answered by a cast once per concrete class and then from a table
 // indexed by the class's kind index: searches by kind run every frame, and a failing cast walks
 // the class tree and compares type names. A class given two indices (one per shared library)
 // is simply learnt twice.
 template <class T>
 bool IsA(const Component& component) {
-    enum class Answer : uint8_t { Unknown, No, Yes };
-    static std::vector<Answer> known;
+    const std::vector<KindAnswer>& known = kindAnswers<T>;
     uint32_t kind = component.kindIndex();
-    if (kind < known.size() && known[kind] != Answer::Unknown) {
-        return known[kind] == Answer::Yes;
+    if (kind < known.size() && known[kind] != KindAnswer::Unknown) {
+        return known[kind] == KindAnswer::Yes;
     }
-    bool isA = dynamic_cast<const T*>(&component) != nullptr;
-    if (kind >= known.size()) {
-        known.resize(kind + 1, Answer::Unknown);
-    }
-    known[kind] = isA ? Answer::Yes : Answer::No;
-    return isA;
+    return LearnIsA<T>(component);
 }
 
 // The component as a T, or none.
@@ -230,14 +241,18 @@ bool GameObject::AnyInHierarchy(Test&& holds, bool includeInactive) {
     return false;
 }
 
+// Searches of active objects only: a walk that passes over inactive objects meets only objects
+// whose own flags are set from here down, so each of them is active in the hierarchy exactly when
+// this object is.
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) {
+    if (!includeInactive && !activeInHierarchy()) {
+        return nullptr;
+    }
     T* found = nullptr;
     AnyInHierarchy(
-        [&](GameObject& object) {
-            if (includeInactive || object.activeInHierarchy()) {
-                found = object.GetComponent<T>();
-            }
+        [&found](GameObject& object) {
+            found = object.GetComponent<T>();
             return found != nullptr;
         },
         includeInactive);
@@ -247,11 +262,12 @@ T* GameObject::GetComponentInChildren(bool includeInactive) {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) {
     std::vector<T*> found;
+    if (!includeInactive && !activeInHierarchy()) {
+        return found;
+    }
     AnyInHierarchy(
-        [&](GameObject& object) {
-            if (includeInactive || object.activeInHierarchy()) {
-                object.AppendComponents(found);
-            }
+        [&found](GameObject& object) {
+            object.AppendComponents(found);
             return false;
         },
         includeInactive);
@@ -271,6 +287,10 @@ T* GameObject::GetComponentInParent() {
 template <class T>
 T* Component::GetComponent() const {
     return owner_->GetComponent<T>();
+}
+
+inline RectTransform& Component::transform() const {
+    return owner_->transform();
 }
 
 }  // namespace engine

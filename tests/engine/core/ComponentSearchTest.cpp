@@ -68,6 +68,10 @@ TEST_F(ComponentSearchTest, SearchesAnswerInHierarchyOrder) {
               (std::vector<Circle*>{secondCircle, hiddenRing}));
     EXPECT_EQ(hiddenParent->GetComponentInChildren<Ring>(), nullptr);
     EXPECT_EQ(hiddenParent->GetComponentInChildren<Ring>(true), hiddenRing);
+    EXPECT_EQ(hiddenChild->GetComponentInChildren<Ring>(), nullptr)
+        << "active under a hidden parent";
+    EXPECT_EQ(hiddenChild->GetComponentsInChildren<Ring>(), std::vector<Ring*>{});
+    EXPECT_EQ(hiddenChild->GetComponentsInChildren<Ring>(true), std::vector<Ring*>{hiddenRing});
 
     engine::Destroy(deep->parent());
     GameObject::Create("Survivor", deep->parent());
