@@ -257,15 +257,14 @@ void CanvasSystem::PointerUp(Vec2 point) {
 
 void CanvasSystem::KeyDown(KeyCode key) {
     keyDowns_.emplace_back(key, Time::frameCount());
-    InputFieldBase* field = focused();
-    if (field == nullptr) {
-        return;
+    if (InputFieldBase* field = focused()) {
+        if (key == KeyCode::Backspace) {
+            field->Backspace();
+        } else if (key == KeyCode::Return) {
+            field->DeactivateInputField();
+        }
     }
-    if (key == KeyCode::Backspace) {
-        field->Backspace();
-    } else if (key == KeyCode::Return) {
-        field->DeactivateInputField();
-    }
+    keyPressed.Invoke(key);
 }
 
 }  // namespace engine

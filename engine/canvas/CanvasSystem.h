@@ -10,6 +10,7 @@
 #include "engine/canvas/Input.h"
 #include "engine/canvas/InputFieldBase.h"
 #include "engine/canvas/Selectable.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 
@@ -38,6 +39,8 @@ class CanvasSystem {
         return !keyDowns_.empty() && KeyWentDownThisFrame(key);
     }
     void ClearInput();
+    // Raised in the input phase as each key press is handled (see Input::KeyPressed).
+    Event<KeyCode> keyPressed;
 
     // Visits, back to front, every object that is drawn: active, under no disabled canvas.
     void ForEachDrawnObject(const std::function<void(GameObject&)>& visit) const;

@@ -46,6 +46,10 @@ bool Input::GetKeyDown(KeyCode key) {
     return CanvasSystem::Get().KeyDownThisFrame(key);
 }
 
+Event<KeyCode>& Input::KeyPressed() {
+    return CanvasSystem::Get().keyPressed;
+}
+
 void Input::Clear() {
     CanvasSystem::Get().ClearInput();
 }

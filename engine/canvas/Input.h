@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Vec2.h"
 
 namespace engine {
@@ -31,6 +32,9 @@ class Input {
 
     // True during the frame whose input phase handled a press of the key.
     static bool GetKeyDown(KeyCode key);
+    // Raised in the input phase as each key press is handled, before the frame's Update hooks:
+    // a component that only reacts to a key can stay out of the Update phase until it comes.
+    static Event<KeyCode>& KeyPressed();
 
     // Drops everything queued and forgets pressed keys.
     static void Clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Input.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -8,6 +9,7 @@ namespace game {
 
 // The game scene's back key: closes the help screen, leaves the wheel screen for the menu, and
 // opens or closes the pause panel on the board. Losing focus on Android opens the pause panel.
+// It takes part in a frame's Update only when the back key went down in that frame.
 class PauseInGameScene : public engine::Component {
   public:
     engine::Ref<engine::GameObject> WheelCanvas;
@@ -27,11 +29,16 @@ class PauseInGameScene : public engine::Component {
     static inline bool RunsOnAndroid = false;
 #endif
 
+    void Awake() override;
     void Update() override;
+    void OnDestroy() override;
     void OnApplicationFocus(bool hasFocus) override;
 
     // Without `shouldResumeIfAlreadyPaused` it never closes the help screen or the pause panel.
     void Pause(bool shouldResumeIfAlreadyPaused);
+
+  private:
+    void KeyPressed(engine::KeyCode key);
 };
 
 }  // namespace game

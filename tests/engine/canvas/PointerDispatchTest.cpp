@@ -265,6 +265,44 @@ TEST_F(PointerDispatchTest, BackKeyIsDownDuringOneFrameOnly) {
     EXPECT_FALSE(Input::GetKeyDown(engine::KeyCode::Escape));
 }
 
+TEST_F(PointerDispatchTest, AKeyPressIsAnnouncedInTheInputPhaseInTimeToWakeAnIdleUpdate) {
+    // Takes part in Update only after hearing a key.
+    class KeySleeper : public engine::Component {
+      public:
+        void Awake() override { SetPhasesIdle(kUpdatePhase, true); }
+        void Heard(engine::KeyCode key) {
+            heard.push_back(key);
+            SetPhasesIdle(kUpdatePhase, false);
+        }
+        void Update() override {
+            SetPhasesIdle(kUpdatePhase, true);
+            ++updates;
+            sawEscape = Input::GetKeyDown(engine::KeyCode::Escape);
+        }
+        std::vector<engine::KeyCode> heard;
+        int updates = 0;
+        bool sawEscape = false;
+    };
+    auto* sleeper = GameObject::Create("Sleeper")->AddComponent<KeySleeper>();
+    Input::KeyPressed().AddListener(sleeper, &KeySleeper::Heard);
+    Frame();
+    Frame();
+    EXPECT_EQ(sleeper->updates, 0);
+    Input::BackKey();
+    EXPECT_TRUE(sleeper->heard.empty()) << "announced only as the frame handles it";
+    Frame();
+    EXPECT_EQ(sleeper->heard, std::vector<engine::KeyCode>{engine::KeyCode::Escape});
+    EXPECT_EQ(sleeper->updates, 1);
+    EXPECT_TRUE(sleeper->sawEscape);
+    Frame();
+    EXPECT_EQ(sleeper->updates, 1);
+    Input::Key(engine::KeyCode::Return);
+    Frame();
+    EXPECT_EQ(sleeper->heard.size(), 2u);
+    EXPECT_EQ(sleeper->updates, 2);
+    EXPECT_FALSE(sleeper->sawEscape);
+}
+
 TEST_F(PointerDispatchTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
     GameObject* panel = Panel("Panel", canvas);
     panel->AddComponent<Button>()->onClick.AddListener([] { throw std::runtime_error("boom"); });
