@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -48,38 +49,48 @@ class Event {
     using Callback = std::function<void(Args...)>;
 
     void AddAuthoredListener(Callback callback) {
-        authored_.push_back(Anonymous(std::move(callback)));
+        Writable(authored_).push_back(Anonymous(std::move(callback)));
     }
     template <class R>
     void AddAuthoredListener(R* receiver, void (R::*method)(Args...)) {
-        authored_.push_back(MakeListener(receiver, method));
+        Writable(authored_).push_back(MakeListener(receiver, method));
     }
-    void AddListener(Callback callback) { runtime_.push_back(Anonymous(std::move(callback))); }
+    void AddListener(Callback callback) {
+        Writable(runtime_).push_back(Anonymous(std::move(callback)));
+    }
     template <class R>
     void AddListener(R* receiver, void (R::*method)(Args...)) {
         DropGone();
-        runtime_.push_back(MakeListener(receiver, method));
+        Writable(runtime_).push_back(MakeListener(receiver, method));
     }
     template <class R>
     void RemoveListener(R* receiver, void (R::*method)(Args...)) {
         // Removes the most recently added match, as removing one of two equal listeners should.
         ListenerKey key = ListenerKey::Of(receiver, method);
-        for (auto it = runtime_.rbegin(); it != runtime_.rend(); ++it) {
+        if (!runtime_) {
+            return;
+        }
+        for (auto it = runtime_->rbegin(); it != runtime_->rend(); ++it) {
             if (it->key == key) {
-                runtime_.erase(std::next(it).base());
+                auto at = std::next(it).base() - runtime_->begin();
+                std::vector<Listener>& list = Writable(runtime_);
+                list.erase(list.begin() + at);
                 return;
             }
         }
     }
-    void RemoveAllListeners() { runtime_.clear(); }
-    size_t ListenerCount() const { return authored_.size() + runtime_.size(); }
+    void RemoveAllListeners() { runtime_.reset(); }
+    size_t ListenerCount() const { return SizeOf(authored_) + SizeOf(runtime_); }
 
     void Invoke(Args... args) {
-        // Copies: a listener may add or remove listeners while the event runs.
-        auto authored = authored_;
-        RunAll(authored, args...);
-        auto runtime = runtime_;
-        RunAll(runtime, args...);
+        // Each list as it is when its turn comes: a listener may add or remove listeners while
+        // the event runs, which then changes a copy, not the list being run.
+        if (std::shared_ptr<const List> authored = authored_) {
+            RunAll(*authored, args...);
+        }
+        if (std::shared_ptr<const List> runtime = runtime_) {
+            RunAll(*runtime, args...);
+        }
         DropGone();
     }
 
@@ -134,13 +145,32 @@ class Event {
     static const Object* Receiver(const Listener& listener) {
         return listener.Gone() ? nullptr : listener.receiver;
     }
+    using List = std::vector<Listener>;
+
+    // The list to change: a fresh copy while an invoke is running the one there is.
+    static List& Writable(std::shared_ptr<List>& list) {
+        if (!list) {
+            list = std::make_shared<List>();
+        } else if (list.use_count() > 1) {
+            list = std::make_shared<List>(*list);
+        }
+        return *list;
+    }
+    static size_t SizeOf(const std::shared_ptr<List>& list) { return list ? list->size() : 0; }
+    static void DropGoneFrom(std::shared_ptr<List>& list) {
+        auto gone = [](const Listener& listener) { return listener.Gone(); };
+        if (list && std::any_of(list->begin(), list->end(), gone)) {
+            std::erase_if(Writable(list), gone);
+        }
+    }
     void DropGone() {
-        std::erase_if(authored_, [](const Listener& listener) { return listener.Gone(); });
-        std::erase_if(runtime_, [](const Listener& listener) { return listener.Gone(); });
+        DropGoneFrom(authored_);
+        DropGoneFrom(runtime_);
     }
 
-    std::vector<Listener> authored_;
-    std::vector<Listener> runtime_;
+    // Shared with the invokes running them; none until the first listener.
+    std::shared_ptr<List> authored_;
+    std::shared_ptr<List> runtime_;
 };
 
 }  // namespace engine

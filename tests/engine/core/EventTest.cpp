@@ -43,6 +43,29 @@ TEST(EventTest, ListenersAreIdentifiedByReceiverAndOperation) {
     EXPECT_EQ(calls, (std::vector<std::string>{"other 5", "hear 5"}));
 }
 
+TEST(EventTest, ChangesDuringAnInvokeTakeEffectFromTheNextList) {
+    std::vector<std::string> calls;
+    Receiver late{&calls};
+    engine::Event<int> event;
+    // An authored listener adds a run-time one, which runs in the same invoke; a run-time one
+    // removes a later one, which still runs this time, and adds one, which waits for the next.
+    event.AddAuthoredListener([&](int) { event.AddListener(&late, &Receiver::Hear); });
+    event.AddListener([&](int v) {
+        calls.push_back("first " + std::to_string(v));
+        event.RemoveListener(&late, &Receiver::Other);
+        event.AddListener(&late, &Receiver::Other);
+    });
+    event.AddListener(&late, &Receiver::Other);
+    event.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "other 1", "hear 1"}));
+    EXPECT_EQ(event.ListenerCount(), 4u);  // the authored one, "first", "hear" and "other"
+
+    calls.clear();
+    event.RemoveAllListeners();
+    event.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"hear 2"}));
+}
+
 class Listening : public engine::Component {
   public:
     void Hear(int value) { heard.push_back(value); }
