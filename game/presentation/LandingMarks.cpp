@@ -13,15 +13,38 @@ namespace game {
 
 void LandingMarks::Start() {
     controller_ = engine::FindObjectOfType<SinglePlayerOfflineController>();
+    if (controller_) {
+        controller_->TurnShown.AddListener(this, &LandingMarks::FollowTurn);
+    }
 }
 
 void LandingMarks::Update() {
     std::vector<TokenController*> tokens = TokensToChooseFrom();
     if (tokens.empty()) {
         Clear();
+        // Only a person chooses: until the turn passes to one there is nothing to look at.
+        if (!PersonOnTurn()) {
+            SetPhasesIdle(kUpdatePhase, true);
+        }
     } else if (marks_.empty()) {
         Show(tokens);
     }
+}
+
+void LandingMarks::OnDestroy() {
+    if (controller_) {
+        controller_->TurnShown.RemoveListener(this, &LandingMarks::FollowTurn);
+    }
+}
+
+void LandingMarks::FollowTurn() {
+    SetPhasesIdle(kUpdatePhase, false);
+}
+
+Player* LandingMarks::PersonOnTurn() const {
+    // A plain pointer: asked every frame, a copied handle would cost a count up and down.
+    Player* seat = controller_ ? controller_->TurnOf.get() : nullptr;
+    return seat != nullptr && !seat->IsBot() ? seat : nullptr;
 }
 
 void LandingMarks::OnDisable() {
@@ -30,9 +53,8 @@ void LandingMarks::OnDisable() {
 
 std::vector<TokenController*> LandingMarks::TokensToChooseFrom() const {
     std::vector<TokenController*> tokens;
-    // A plain pointer: asked every frame, a copied handle would cost a count up and down.
-    Player* seat = controller_ ? controller_->TurnOf.get() : nullptr;
-    if (seat == nullptr || seat->IsBot()) {
+    Player* seat = PersonOnTurn();
+    if (seat == nullptr) {
         return tokens;
     }
     for (const auto& token : seat->tokens) {

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class Player;
 class SinglePlayerOfflineController;
 class TokenController;
 
@@ -23,13 +24,18 @@ class LandingMarks : public engine::Component {
     std::vector<PlayerRealColor> colors;
 
     void Start() override;
+    // Runs only while a person holds the turn; the turn display wakes it.
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     // The marks shown now, in the order of the seat's tokens.
     const std::vector<engine::Ref<engine::GameObject>>& Marks() const { return marks_; }
 
   private:
+    void FollowTurn();
+    // The seat on turn when a person plays it; none for a bot or before the first turn.
+    Player* PersonOnTurn() const;
     std::vector<TokenController*> TokensToChooseFrom() const;
     void Show(const std::vector<TokenController*>& tokens);
     void Clear();
