@@ -113,7 +113,10 @@ void GameObject::AttachTo(GameObject* newParent) {
     newParent->children_.push_back(std::static_pointer_cast<GameObject>(shared_from_this()));
     parent_ = newParent;
     transform_.Changed();
-    SetSceneRecursive(newParent->scene_);
+    // A subtree always shares its root's scene.
+    if (scene_ != newParent->scene_) {
+        SetSceneRecursive(newParent->scene_);
+    }
     newParent->NotifyChildrenChanged();
 }
 

@@ -113,8 +113,9 @@ enum class KindAnswer : uint8_t { Unknown, No, Yes };
 template <class T>
 inline std::vector<KindAnswer> kindAnswers;
 
+// Out of line, so that the table lookup below stays small enough to inline.
 template <class T>
-bool LearnIsA(const Component& component) {
+[[gnu::noinline]] bool LearnIsA(const Component& component) {
     bool isA = dynamic_cast<const T*>(&component) != nullptr;
     std::vector<KindAnswer>& known = kindAnswers<T>;
     uint32_t kind = component.kindIndex();

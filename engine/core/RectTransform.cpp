@@ -35,7 +35,11 @@ RectTransform* RectTransform::parent() const {
 
 const RectTransform::Derived& RectTransform::Recompute() const {
     const RectTransform* up = parent();
-    const Derived* parentDerived = up != nullptr ? &up->Current() : nullptr;
+    const Derived* parentDerived = nullptr;
+    if (up != nullptr) {
+        parentDerived = &up->Current();
+        up->childrenAtLeast_ = Staleness::None;
+    }
     Derived& d = derived_;
     d.hasWorldToLocal = false;
     if (staleness_ == Staleness::Translation) {
@@ -80,9 +84,13 @@ void RectTransform::WorkOutEverything(const Derived* parentDerived) const {
 
 void RectTransform::MarkSubtree(Staleness change) {
     staleness_ = change;
+    if (childrenAtLeast_ >= change) {
+        return;
+    }
     for (const auto& child : owner_.children()) {
         child->transform().Changed(change);
     }
+    childrenAtLeast_ = change;
 }
 
 Rect RectTransform::rect() const {

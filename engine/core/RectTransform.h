@@ -183,6 +183,9 @@ class RectTransform {
     RectFields fields_;
     mutable Derived derived_;
     mutable Staleness staleness_ = Staleness::Everything;
+    // No child is less out of date than this (none has worked out its values since its last
+    // marking from here), so a marking up to it need not visit them.
+    mutable Staleness childrenAtLeast_ = Staleness::None;
 };
 
 }  // namespace engine
