@@ -91,10 +91,11 @@ engine::Routine NewDice::ShowThrow(int32_t value) {
     }
 }
 
-engine::Routine NewDice::SequenceForThrowing(Pictures pictures) {
-    for (const engine::Sprite& picture : pictures) {
-        if (Dice) {
-            Dice->sprite = picture;
+engine::Routine NewDice::SequenceForThrowing(const Pictures& pictures) {
+    // By index: the list may be changed while the routine waits.
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        if (engine::Image* image = Dice.get()) {
+            image->sprite = pictures[i];
         }
         co_await engine::Seconds{SpeedOfChangingSprites};
     }

@@ -65,7 +65,8 @@ class NewDice : public engine::Component {
     void ThrowRandomly();
     void StartShowingThrow();
     engine::Routine ShowThrow(int32_t value);
-    engine::Routine SequenceForThrowing(Pictures pictures);
+    // `pictures` is one of this die's own lists, which outlive its routines.
+    engine::Routine SequenceForThrowing(const Pictures& pictures);
 
     bool isThrowedNow_ = false;
     int32_t drawnValue_ = 0;
