@@ -38,42 +38,68 @@ TweenRunner& TweenRunner::Get() {
 TweenRunner::TweenRunner() {
     World::Phases phases;
     phases.tweens = [this] { Advance(Time::deltaTime()); };
-    phases.reset = [this] {
-        tweens_.clear();
-        hasTweens_ = false;
-    };
+    phases.reset = [this] { Forget(); };
     phases.work.tweens = &hasTweens_;
     World::Instance().AddSystem("tweens", std::move(phases));
 }
 
+void TweenRunner::Forget() {
+    if (passes_ > 0) {
+        forgotten_.insert(forgotten_.end(), tweens_.begin(), tweens_.end());
+    }
+    tweens_.clear();
+    hasTweens_ = false;
+}
+
 void TweenRunner::Advance(float deltaTime) {
-    // By index, holding each tween while it steps, rather than a copy of the list every frame.
-    // A callback may start new tweens, which begin at the next tween phase, so the pass stops at
-    // those it began with; or drop them all (a world reset), which ends the pass.
+    // By index, without a copy of the list: a callback may start new tweens, which begin at the
+    // next tween phase, so the pass stops at those it began with; or forget them all (a world
+    // reset), which ends the pass.
+    ++passes_;
     size_t count = tweens_.size();
     for (size_t i = 0; i < count && i < tweens_.size(); ++i) {
-        std::shared_ptr<TweenState> tween = tweens_[i];
-        if (tween->finished) {
+        TweenState& tween = *tweens_[i];
+        if (tween.finished) {
             continue;
         }
-        if (!tween->started) {
-            Begin(*tween);
+        if (!tween.started) {
+            Begin(tween);
             continue;
         }
-        Step(*tween, deltaTime);
+        Step(tween, deltaTime);
     }
-    std::erase_if(tweens_, [](const auto& tween) { return tween->finished || !tween->target; });
+    // Only the outermost pass drops ended tweens: an inner one would move them under the
+    // outer's index.
+    if (passes_ == 1) {
+        std::erase_if(tweens_, [](const auto& tween) { return tween->finished || !tween->target; });
+        forgotten_.clear();
+    }
+    --passes_;
     hasTweens_ = !tweens_.empty();
 }
 
-std::vector<std::shared_ptr<TweenState>> TweenRunner::TweensOf(const GameObject& target) const {
-    std::vector<std::shared_ptr<TweenState>> found;
-    for (const auto& tween : tweens_) {
-        if (!tween->finished && tween->target.get() == &target) {
-            found.push_back(tween);
+int TweenRunner::CountOf(const GameObject& target) const {
+    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [&](const auto& tween) {
+        return !tween->finished && tween->target.get() == &target;
+    }));
+}
+
+int TweenRunner::ForEachOf(const GameObject& target, void (*act)(TweenState&)) {
+    // A tween that is finished now stays so, and `act` leaves finished tweens alone, so those
+    // running at the start are the ones of the target among the tweens there are now.
+    int running = CountOf(target);
+    ++passes_;
+    size_t count = tweens_.size();
+    for (size_t i = 0; i < count && i < tweens_.size(); ++i) {
+        TweenState& tween = *tweens_[i];
+        if (!tween.finished && tween.target.get() == &target) {
+            act(tween);
         }
     }
-    return found;
+    if (--passes_ == 0) {
+        forgotten_.clear();
+    }
+    return running;
 }
 
 bool TweenRunner::Begin(TweenState& tween) {
@@ -83,10 +109,10 @@ bool TweenRunner::Begin(TweenState& tween) {
         return false;
     }
     tween.started = true;
-    tween.from = tween.capture(*target);
+    tween.Capture(*target);
     RunCallback(tween.onStart, target, "start");
     if (GameObject* still = tween.target.get(); still && !tween.finished) {
-        tween.apply(*still, tween.from, 0.0f);
+        tween.Apply(*still, 0.0f);
     }
     return !tween.finished;
 }
@@ -111,7 +137,7 @@ void TweenRunner::Step(TweenState& tween, float deltaTime) {
         }
     }
     float progress = tween.duration > 0.0f ? tween.elapsed / tween.duration : 0.0f;
-    tween.apply(*target, tween.from, Evaluate(tween.ease, progress));
+    tween.Apply(*target, Evaluate(tween.ease, progress));
 }
 
 void TweenRunner::Complete(TweenState& tween) {
@@ -126,7 +152,7 @@ void TweenRunner::Complete(TweenState& tween) {
     if (target == nullptr) {
         return;
     }
-    tween.apply(*target, tween.from, 1.0f);
+    tween.Apply(*target, 1.0f);
     ++tween.completedLoops;
     RunCallback(tween.onComplete, target, "completion");
 }

@@ -18,8 +18,11 @@ class TweenRunner {
         hasTweens_ = true;
     }
     void Advance(float deltaTime);
-    // Running tweens on the target.
-    std::vector<std::shared_ptr<TweenState>> TweensOf(const GameObject& target) const;
+    // How many tweens on the target are running.
+    int CountOf(const GameObject& target) const;
+    // Hands each tween running on the target now to `act` (one that starts meanwhile waits);
+    // returns how many there were.
+    int ForEachOf(const GameObject& target, void (*act)(TweenState&));
 
     static void Complete(TweenState& tween);
     static void Kill(TweenState& tween) { tween.finished = true; }
@@ -28,8 +31,13 @@ class TweenRunner {
     TweenRunner();
     static bool Begin(TweenState& tween);
     static void Step(TweenState& tween, float deltaTime);
+    void Forget();
 
     std::vector<std::shared_ptr<TweenState>> tweens_;
+    // Passes over the tweens under way, which hold them by plain pointers: tweens forgotten
+    // meanwhile (a world reset from a callback) are kept until the last pass is over.
+    int passes_ = 0;
+    std::vector<std::shared_ptr<TweenState>> forgotten_;
     // Whether the tween phase has work; the world passes over it while it has none.
     bool hasTweens_ = false;
 };

@@ -86,6 +86,21 @@ TEST_F(TweenTest, CompleteEndsEveryTweenOfTheTargetAtOnce) {
     EXPECT_TRUE(untouched.IsActive());
 }
 
+TEST_F(TweenTest, ATweenStartedWhileTheTargetIsCompletedRunsOn) {
+    // The completion of the punch starts a move on the same target: that one is not completed.
+    Tweens::PunchScale(*icon, {0.3f, 0.3f}, 0.5f).OnComplete([this] {
+        Tweens::LocalMove(*icon, {100, 0}, 0.5f);
+    });
+    Frame();
+    EXPECT_EQ(Tweens::Complete(*icon), 1);
+    EXPECT_EQ(Tweens::CountOf(*icon), 1);
+    RunSeconds(0.25, 0.05);
+    EXPECT_GT(icon->transform().localPosition().x, 0.0f);
+    EXPECT_LT(icon->transform().localPosition().x, 100.0f);
+    EXPECT_EQ(Tweens::Kill(*icon), 1);
+    EXPECT_EQ(Tweens::CountOf(*icon), 0);
+}
+
 TEST_F(TweenTest, CompletingAMoveBeforeItStartedRunsStartThenEnds) {
     std::vector<std::string> calls;
     Tweens::LocalMove(*icon, {0, 0}, 1.0f)
