@@ -60,8 +60,13 @@ void MatchTrace::DiceRolled(const std::any& diceVal) {
 
 void MatchTrace::TokenStartsMoving() {
     FollowTheTokens();
+    // Most tokens stand where they stood at the last move: their handles are left as they are.
     for (TokenPlace& place : places_) {
-        place.square = place.token ? place.token->CurrentSquare() : nullptr;
+        TokenController* token = place.token.get();
+        Square* now = token != nullptr ? token->CurrentSquare() : nullptr;
+        if (place.square.get() != now) {
+            place.square = now;
+        }
     }
     moveUnderWay_ = true;
     moveReported_ = false;
@@ -135,13 +140,17 @@ void MatchTrace::ReportMove() {
     moveReported_ = true;
     TokenColors seatOnTurn = ColourOnTurn();
     for (const TokenPlace& place : places_) {
-        if (place.token && place.seat == seatOnTurn &&
-            place.token->CurrentSquare() != place.square.get()) {
+        if (place.seat != seatOnTurn) {
+            continue;
+        }
+        TokenController* token = place.token.get();
+        Square* before = place.square.get();
+        if (token != nullptr && token->CurrentSquare() != before) {
             Emit({.kind = TraceEvent::Kind::Move,
                   .colour = place.seat,
                   .number = place.index,
-                  .from = NameOf(place.square.get()),
-                  .to = NameOf(place.token->CurrentSquare())});
+                  .from = NameOf(before),
+                  .to = NameOf(token->CurrentSquare())});
             return;
         }
     }
@@ -154,17 +163,21 @@ void MatchTrace::ReportCaptures() {
     }
     TokenColors seatOnTurn = ColourOnTurn();
     for (const TokenPlace& place : places_) {
-        if (!place.token || place.seat == seatOnTurn || !place.square ||
-            place.square->squareType == SquareTypes::JAIL) {
+        if (place.seat == seatOnTurn) {
             continue;
         }
-        Square* now = place.token->CurrentSquare();
+        Square* before = place.square.get();
+        TokenController* token = place.token.get();
+        if (token == nullptr || before == nullptr || before->squareType == SquareTypes::JAIL) {
+            continue;
+        }
+        Square* now = token->CurrentSquare();
         if (now != nullptr && now->squareType == SquareTypes::JAIL) {
             Emit({.kind = TraceEvent::Kind::Capture,
                   .colour = seatOnTurn,
                   .victim = place.seat,
                   .number = place.index,
-                  .from = NameOf(place.square.get())});
+                  .from = NameOf(before)});
         }
     }
     moveUnderWay_ = false;
