@@ -179,34 +179,28 @@ void World::ListFramePhases() {
 }
 
 void World::RunFramePhase(const FramePhase& framePhase, const char* phaseName) {
-    const std::vector<SystemRun>& runs = framePhase.runs;
-    for (size_t k = 0; k < runs.size(); ++k) {
-        if (runs[k].hasWork == nullptr || *runs[k].hasWork) {
-            RunFramePhaseFrom(framePhase, k, phaseName);
+    for (size_t k = 0; k < framePhase.runs.size(); ++k) {
+        const SystemRun& system = framePhase.runs[k];
+        if ((system.hasWork == nullptr || *system.hasWork) &&
+            RunSystem(framePhase, system.index, *system.run, phaseName)) {
             return;
         }
     }
 }
 
-void World::RunFramePhaseFrom(const FramePhase& framePhase, size_t first, const char* phaseName) {
+bool World::RunSystem(const FramePhase& framePhase, size_t index, const std::function<void()>& run,
+                      const char* phaseName) {
     ++systemPasses_;
-    uint64_t listed = systemsChanged_;
-    for (size_t k = first; k < framePhase.runs.size(); ++k) {
-        // A copy: a system the phase adds lists the runs again.
-        const SystemRun system = framePhase.runs[k];
-        if (system.hasWork != nullptr && !*system.hasWork) {
-            continue;
-        }
-        const size_t index = system.index;
-        GuardSystem([this, index] { return systems_[index].first; }, phaseName, *system.run);
-        if (systemsChanged_ != listed) {
-            // The phase added or replaced a system: the pass goes on over the systems as they
-            // are now, as RunSystems does.
-            RunSystemsFrom(index + 1, framePhase.phase, phaseName);
-            break;
-        }
+    const uint64_t listed = systemsChanged_;
+    GuardSystem([this, index] { return systems_[index].first; }, phaseName, run);
+    const bool changed = systemsChanged_ != listed;
+    if (changed) {
+        // The system added or replaced one, which listed the runs again: the pass goes on over
+        // the systems as they are now, as RunSystems does.
+        RunSystemsFrom(index + 1, framePhase.phase, phaseName);
     }
     EndSystemPass();
+    return changed;
 }
 
 void World::RunSystems(std::function<void()> Phases::*phase, const char* phaseName) {

@@ -141,7 +141,10 @@ class World {
     void ListFramePhases();
     // Runs the phase's systems that have work; one with none costs a look at its flag.
     void RunFramePhase(const FramePhase& framePhase, const char* phaseName);
-    void RunFramePhaseFrom(const FramePhase& framePhase, size_t first, const char* phaseName);
+    // Runs the phase of the system listed at `index`, guarded; true when it changed the systems,
+    // in which case the rest of the pass has run over them as they are now.
+    bool RunSystem(const FramePhase& framePhase, size_t index, const std::function<void()>& run,
+                   const char* phaseName);
     void RunSystems(std::function<void()> Phases::*phase, const char* phaseName);
     void RunSystemsFrom(size_t first, std::function<void()> Phases::*phase, const char* phaseName);
     void EndSystemPass();
