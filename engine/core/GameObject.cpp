@@ -23,24 +23,26 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*t
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* object = this; object != nullptr; object = object->parent_) {
-        if (!object->activeSelf_) {
-            return false;
-        }
+void GameObject::UpdateActiveInHierarchy() {
+    bool active = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    if (active == activeInHierarchy_) {
+        return;
     }
-    return true;
+    activeInHierarchy_ = active;
+    for (const auto& child : children_) {
+        child->UpdateActiveInHierarchy();
+    }
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) {
         return;
     }
-    bool wasActive = activeInHierarchy();
+    bool wasActive = activeInHierarchy_;
     activeSelf_ = active;
-    bool nowActive = activeInHierarchy();
-    if (wasActive != nowActive) {
-        World::Instance().RefreshActivation(*this, nowActive);
+    UpdateActiveInHierarchy();
+    if (wasActive != activeInHierarchy_) {
+        World::Instance().RefreshActivation(*this, activeInHierarchy_);
     }
 }
 
@@ -75,8 +77,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
                  this);
         return;
     }
-    bool wasActive = activeInHierarchy();
-    WorldPlacement placement = transform_.worldPlacement();
+    bool wasActive = activeInHierarchy_;
+    WorldPlacement placement = worldPositionStays ? transform_.worldPlacement() : WorldPlacement{};
 
     auto self = std::static_pointer_cast<GameObject>(shared_from_this());
     DetachFromParent();
@@ -89,9 +91,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         transform_.SetWorldPlacement(placement);
     }
-    bool nowActive = activeInHierarchy();
-    if (wasActive != nowActive) {
-        World::Instance().RefreshActivation(*this, nowActive);
+    if (wasActive != activeInHierarchy_) {
+        World::Instance().RefreshActivation(*this, activeInHierarchy_);
     }
 }
 
@@ -106,6 +107,7 @@ void GameObject::DetachFromParent() {
                                 [this](const auto& child) { return child.get() == this; }));
     parent_ = nullptr;
     transform_.Changed();
+    UpdateActiveInHierarchy();
     oldParent->NotifyChildrenChanged();
 }
 
@@ -113,6 +115,7 @@ void GameObject::AttachTo(GameObject* newParent) {
     newParent->children_.push_back(std::static_pointer_cast<GameObject>(shared_from_this()));
     parent_ = newParent;
     transform_.Changed();
+    UpdateActiveInHierarchy();
     // A subtree always shares its root's scene.
     if (scene_ != newParent->scene_) {
         SetSceneRecursive(newParent->scene_);

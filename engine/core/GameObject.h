@@ -32,7 +32,8 @@ class GameObject : public Object {
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date as own flags and parents change, so asking costs nothing.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     RectTransform& transform() { return transform_; }
@@ -86,12 +87,16 @@ class GameObject : public Object {
     void AppendComponents(std::vector<T*>& found) const;
     void DetachFromParent();
     void AttachTo(GameObject* newParent);
+    // Brings the kept activeInHierarchy of this object, and of its subtree where it changes, in
+    // line with the own flags up the chain; run at once after a flag or a parent changes.
+    void UpdateActiveInHierarchy();
     void SetSceneRecursive(Scene* scene);
     void NotifyChildrenChanged();
 
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     RectTransform transform_;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;

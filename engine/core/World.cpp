@@ -552,13 +552,8 @@ void World::DestroyImmediate(GameObject* object) {
     }
     auto keepAlive = std::static_pointer_cast<GameObject>(object->shared_from_this());
     DestroyNow(*object);
-    if (GameObject* parent = object->parent_) {
-        auto& siblings = parent->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), keepAlive), siblings.end());
-        object->parent_ = nullptr;
-        parent->NotifyChildrenChanged();
-    } else if (object->scene_ != nullptr) {
-        object->scene_->TakeRoot(object);
+    if (object->parent_ != nullptr || object->scene_ != nullptr) {
+        object->DetachFromParent();
     }
 }
 
