@@ -31,6 +31,10 @@ enum class AllSoundClips : int32_t {
 
 enum class GameModes : int32_t { SINGLE_OFFLINE = 0 };
 
+// The order of play: every turn order is a rotation of it restricted to the playing colours.
+inline constexpr TokenColors kOrderOfPlay[] = {TokenColors::RED, TokenColors::GREEN,
+                                               TokenColors::YELLOW, TokenColors::BLUE};
+
 const char* ToString(TokenColors color);
 const char* ToString(SquareTypes type);
 const char* ToString(GameModes mode);

@@ -17,10 +17,6 @@ namespace game {
 namespace {
 using Json = nlohmann::json;
 
-// The order of play; a turn order is a rotation of its first colours.
-constexpr TokenColors kCycle[] = {TokenColors::RED, TokenColors::GREEN, TokenColors::YELLOW,
-                                  TokenColors::BLUE};
-
 // Why a saved match does not fit.
 struct Unfit : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -28,7 +24,7 @@ struct Unfit : std::runtime_error {
 
 TokenColors ColourNamed(const Json& value) {
     if (value.is_string()) {
-        for (TokenColors color : kCycle) {
+        for (TokenColors color : kOrderOfPlay) {
             if (value.get<std::string>() == ToString(color)) {
                 return color;
             }
@@ -95,12 +91,12 @@ void ReadTurnOrder(const Json& document, SavedMatch& match) {
     if (seats < 2 || seats > static_cast<size_t>(GameConfig::MAX_PLAYERS_IN_A_GAME)) {
         throw Unfit("it has " + std::to_string(seats) + " seats; a match has 2 to 4");
     }
-    const auto first =
-        std::find(std::begin(kCycle), std::begin(kCycle) + seats, match.turnTable.front()) -
-        std::begin(kCycle);
+    const auto first = std::find(std::begin(kOrderOfPlay), std::begin(kOrderOfPlay) + seats,
+                                 match.turnTable.front()) -
+                       std::begin(kOrderOfPlay);
     for (size_t i = 0; i < seats; ++i) {
         if (static_cast<size_t>(first) >= seats ||
-            match.turnTable[i] != kCycle[(static_cast<size_t>(first) + i) % seats]) {
+            match.turnTable[i] != kOrderOfPlay[(static_cast<size_t>(first) + i) % seats]) {
             throw Unfit("its turn order is not the order of play of " + std::to_string(seats) +
                         " seats");
         }

@@ -22,14 +22,10 @@ namespace {
 constexpr float kWaitBeforeTheTurnDecisionInRealSeconds = 0.1f;
 constexpr float kPauseAfterTheTurnDecisionInSeconds = 1.0f;
 
-// The order of play, from which every turn order is a rotation restricted to the playing colours.
-constexpr TokenColors kCycle[] = {TokenColors::RED, TokenColors::GREEN, TokenColors::YELLOW,
-                                  TokenColors::BLUE};
-
 std::vector<TokenColors> CycleOf(int seats, int firstIndex) {
     std::vector<TokenColors> table;
     for (int i = 0; i < seats; ++i) {
-        table.push_back(kCycle[(firstIndex + i) % seats]);
+        table.push_back(kOrderOfPlay[(firstIndex + i) % seats]);
     }
     return table;
 }
