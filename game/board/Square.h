@@ -10,6 +10,7 @@
 namespace game {
 
 class Square;
+class TokenSlotHandler;
 
 // The kind records of a square. Every square carries all of them, authored with the board; only
 // the one named for the square's kind is read.
@@ -59,6 +60,13 @@ class Square : public engine::Component {
     TurnSquare turnSquare;
     HomeColumnSquare homeColumnSquare;
     HomeTriangle homeTriangle;
+
+    // The first token slot handler among the square's active descendants. Once found it is kept
+    // while it stays active below the square: the board does not change while a match runs.
+    TokenSlotHandler* TokenSlot();
+
+  private:
+    engine::Ref<TokenSlotHandler> tokenSlot_;
 };
 
 // The tag every base square of `color` carries.

@@ -77,6 +77,10 @@ void TokenController::Awake() {
     if (button) {
         button->onClick.AddListener(this, &TokenController::OnButtonPressed);
     }
+    // Made in place rather than brought there: the resting place has not seen it arrive.
+    if (auto* restingPlace = gameObject().GetComponentInParent<TokenSlotHandler>()) {
+        restingPlace->RefreshTokens();
+    }
 }
 
 bool TokenController::IsValidToMove(int32_t val) {
@@ -169,29 +173,34 @@ bool TokenController::ValidateMove() const {
 }
 
 bool TokenController::IsValidToMoveOnOtherSquares() const {
-    std::vector<Square*> ahead = SquaresAhead();
-    for (Square* square : ahead) {
-        if (IsBlockedFor(*square)) {
-            engine::LogJoined(this, " # Square is Block # ", square->name());
-            return false;
+    Square* blocked = nullptr;
+    const int32_t walked = WalkAhead([this, &blocked](Square& square) {
+        if (blocked == nullptr && IsBlockedFor(square)) {
+            blocked = &square;
         }
+    });
+    if (blocked != nullptr) {
+        engine::LogJoined(this, " # Square is Block # ", blocked->name());
+        return false;
     }
-    return static_cast<int32_t>(ahead.size()) == moveVal;
+    return walked == moveVal;
 }
 
 bool TokenController::IsValidToMoveOnHomeColumn() const {
     // The walk ends at the home square, so a throw that overshoots it comes up short.
-    std::vector<Square*> ahead = SquaresAhead();
-    if (!ahead.empty() && ahead.back()->squareType == SquareTypes::HOME) {
+    Square* last = nullptr;
+    const int32_t walked = WalkAhead([&last](Square& square) { last = &square; });
+    if (last != nullptr && last->squareType == SquareTypes::HOME) {
         engine::Log(" # HOME # ", this);
     }
-    return static_cast<int32_t>(ahead.size()) == moveVal;
+    return walked == moveVal;
 }
 
-std::vector<Square*> TokenController::SquaresAhead() const {
-    std::vector<Square*> ahead;
+template <class Visit>
+int32_t TokenController::WalkAhead(Visit&& visit) const {
+    int32_t walked = 0;
     Square* square = CurrentSquare();
-    while (square != nullptr && static_cast<int32_t>(ahead.size()) < moveVal) {
+    while (square != nullptr && walked < moveVal) {
         Square* next = GetNextSquare(square);
         if (next == nullptr && square->squareType != SquareTypes::HOME) {
             engine::LogError(
@@ -200,17 +209,18 @@ std::vector<Square*> TokenController::SquaresAhead() const {
         }
         square = next;
         if (square != nullptr) {
-            ahead.push_back(square);
+            ++walked;
+            visit(*square);
         }
     }
-    return ahead;
+    return walked;
 }
 
 bool TokenController::IsBlockedFor(Square& square) const {
     if (square.squareType != SquareTypes::NORMAL && square.squareType != SquareTypes::TURN) {
         return false;
     }
-    auto* handler = square.gameObject().GetComponentInChildren<TokenSlotHandler>();
+    TokenSlotHandler* handler = square.TokenSlot();
     return handler != nullptr && handler->IsSquareBlock(color);
 }
 
@@ -492,7 +502,7 @@ engine::GameObject* TokenController::RestingPlaceOf(Square& square, TokenColors 
             }
             return nullptr;
         default: {
-            auto* handler = square.gameObject().GetComponentInChildren<TokenSlotHandler>();
+            TokenSlotHandler* handler = square.TokenSlot();
             return handler != nullptr ? &handler->gameObject() : nullptr;
         }
     }

@@ -116,8 +116,10 @@ class TokenController : public engine::Component {
 
     // Squares a move of `moveVal` takes from `start`: one out of the base, else `moveVal`.
     int32_t StepsOfTheMoveFrom(const Square* start) const;
-    // The squares `moveVal` steps ahead, fewer when the path ends first.
-    std::vector<Square*> SquaresAhead() const;
+    // Visits the squares `moveVal` steps ahead in order, fewer when the path ends first; returns
+    // how many there were.
+    template <class Visit>
+    int32_t WalkAhead(Visit&& visit) const;
     bool IsBlockedFor(Square& square) const;
     void OnButtonPressed();
     void StepOnto(Square& square);

@@ -1,6 +1,5 @@
 #include "game/board/TokenSlotHandler.h"
 
-#include <algorithm>
 #include <string>
 
 #include "game/board/TokenController.h"
@@ -12,11 +11,21 @@ int TokenSlotHandler::tokenCount() const {
 }
 
 bool TokenSlotHandler::IsSquareBlock(TokenColors tokenColor) const {
-    auto tokens = TokenController::TokensBelow(gameObject());
-    auto opponents = std::count_if(tokens.begin(), tokens.end(), [tokenColor](auto* token) {
-        return token->Color() != tokenColor;
-    });
+    int opponents = 0;
+    for (const engine::Ref<TokenController>& token : tokens_) {
+        if (const TokenController* resting = token.get();
+            resting != nullptr && resting->Color() != tokenColor) {
+            ++opponents;
+        }
+    }
     return opponents > 1;
+}
+
+void TokenSlotHandler::RefreshTokens() {
+    tokens_.clear();
+    for (TokenController* token : TokenController::TokensBelow(gameObject())) {
+        tokens_.emplace_back(token);
+    }
 }
 
 void TokenSlotHandler::Awake() {
@@ -24,13 +33,15 @@ void TokenSlotHandler::Awake() {
     if (label) {
         label->gameObject().SetActive(false);
     }
+    RefreshTokens();
 }
 
 void TokenSlotHandler::OnTransformChildrenChanged() {
+    RefreshTokens();
     if (!label) {
         return;
     }
-    int count = tokenCount();
+    int count = static_cast<int>(tokens_.size());
     if (count > 1) {
         label->SetLabelText(std::to_string(count));
         // Drawn after the tokens, which arrive after it, so that they never cover it.

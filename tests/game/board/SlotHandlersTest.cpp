@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ClassicBoardFixture.h"
+#include "content/board/TokenTemplate.h"
+#include "engine/core/World.h"
 #include "game/board/SafeSlotHandler.h"
 #include "game/board/SafeSquareHandler.h"
 #include "game/board/TokenSlotHandler.h"
@@ -74,6 +76,45 @@ TEST_F(SlotHandlersTest, TwoOpponentTokensBlockAndOneDoesNot) {
     Place(TokenColors::RED, "Track 6");
     EXPECT_FALSE(SlotOf("Track 6").IsSquareBlock(TokenColors::RED));
     EXPECT_TRUE(SlotOf("Track 6").IsSquareBlock(TokenColors::BLUE));
+}
+
+// The blockade test keeps the tokens it counts from one change of the square to the next.
+TEST_F(SlotHandlersTest, TheBlockadeFollowsTokensThatLeaveAreDestroyedOrAreMadeInPlace) {
+    game::TokenController& leaving = Place(TokenColors::GREEN, "Track 5");
+    game::TokenController& staying = Place(TokenColors::GREEN, "Track 5");
+    ASSERT_TRUE(SlotOf("Track 5").IsSquareBlock(TokenColors::RED));
+    MoveTo(leaving, At("Track 6"));
+    EXPECT_FALSE(SlotOf("Track 5").IsSquareBlock(TokenColors::RED));
+    EXPECT_FALSE(SlotOf("Track 6").IsSquareBlock(TokenColors::RED));
+
+    static const engine::Template prefab = content::MakeTokenTemplate();
+    auto* madeThere =
+        prefab.Instantiate(&SlotOf("Track 5").gameObject())->GetComponent<game::TokenController>();
+    madeThere->SetColor(TokenColors::BLUE);
+    EXPECT_TRUE(SlotOf("Track 5").IsSquareBlock(TokenColors::RED));
+    EXPECT_EQ(SlotOf("Track 5").tokenCount(), 2);
+
+    engine::Destroy(&staying.gameObject());
+    Frame();
+    EXPECT_FALSE(SlotOf("Track 5").IsSquareBlock(TokenColors::RED));
+    EXPECT_EQ(SlotOf("Track 5").tokenCount(), 1);
+}
+
+// A hidden resting place is no place: nothing rests there and nothing is blocked by it.
+TEST_F(SlotHandlersTest, AHiddenTokenSlotHandlerIsNoRestingPlace) {
+    Place(TokenColors::GREEN, "Track 5");
+    Place(TokenColors::GREEN, "Track 5");
+    game::TokenController& red = Place(TokenColors::RED, "Track 3");
+    ASSERT_TRUE(red.IsValidToMove(1));
+    ASSERT_FALSE(red.IsValidToMove(2));
+    engine::GameObject& slot = SlotOf("Track 5").gameObject();
+
+    slot.SetActive(false);
+    EXPECT_TRUE(red.IsValidToMove(2));
+    EXPECT_EQ(game::TokenController::RestingPlaceOf(At("Track 5"), TokenColors::RED), nullptr);
+    slot.SetActive(true);
+    EXPECT_FALSE(red.IsValidToMove(2));
+    EXPECT_EQ(game::TokenController::RestingPlaceOf(At("Track 5"), TokenColors::RED), &slot);
 }
 
 TEST_F(SlotHandlersTest, SafeSquareSlotsAndPanelFollowTheTokens) {
