@@ -21,6 +21,9 @@ namespace game {
 namespace {
 constexpr float kWaitBeforeTheTurnDecisionInRealSeconds = 0.1f;
 constexpr float kPauseAfterTheTurnDecisionInSeconds = 1.0f;
+// Made once: a comment is shown at every turn decision.
+const std::string kBonusMoveComment = "Player {player_color} gets a bonus move.";
+const std::string kTurnGoesToComment = "Turn goes to player {next_player_color}.";
 
 std::vector<TokenColors> CycleOf(int seats, int firstIndex) {
     std::vector<TokenColors> table;
@@ -335,14 +338,14 @@ void SinglePlayerOfflineController::PassTheTurn() {
     if (bonus && !HasFinished(TurnOf->colorPlayer)) {
         engine::Log("## TURN-BONUS ##", this);
         if (Comments) {
-            Comments->ShowComment("Player {player_color} gets a bonus move.",
+            Comments->ShowComment(kBonusMoveComment,
                                   {{NameLabelTextOf(*TurnOf), "{player_color}"}});
         }
         return;
     }
     CurrentTurn = NextPlayingColourAfter(TurnOf->colorPlayer);
     if (Comments) {
-        Comments->ShowComment("Turn goes to player {next_player_color}.",
+        Comments->ShowComment(kTurnGoesToComment,
                               {{GetNameOfPlayerByColor(CurrentTurn), "{next_player_color}"}});
     }
 }
