@@ -12,8 +12,6 @@
 namespace engine {
 
 namespace {
-constexpr double kTimeTolerance = 1e-9;
-
 std::string Describe(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
@@ -70,8 +68,16 @@ CoroutineHandle Scheduler::Start(Component& owner, Routine routine) {
     return handle;
 }
 
+void Scheduler::StopWaitingEveryFrame(Entry& entry) {
+    if (entry.waitsEveryFrame) {
+        entry.waitsEveryFrame = false;
+        --everyFrameWaiters_;
+    }
+}
+
 void Scheduler::Resume(Entry& entry) {
     coro::coroutine_handle<> leaf = std::exchange(entry.leaf, {});
+    StopWaitingEveryFrame(entry);
     if (entry.wait.kind == Wait::Kind::Fixed) {
         --fixedStepWaiters_;
         entry.wait.kind = Wait::Kind::Frames;
@@ -103,6 +109,7 @@ void Scheduler::Finish(uint64_t id) {
     if (entry->leaf && entry->wait.kind == Wait::Kind::Fixed) {
         --fixedStepWaiters_;
     }
+    StopWaitingEveryFrame(*entry);
     entry->top.destroy();
 }
 
@@ -140,8 +147,13 @@ void Scheduler::Suspend(coro::coroutine_handle<> leaf, Wait wait) {
     entry.suspendedOnFixedStep = time_.fixedStep;
     if (wait.kind == Wait::Kind::Scaled) {
         entry.resumeAt = time_.scaledNow + wait.seconds;
+        earliestScaled_ = std::min(earliestScaled_, entry.resumeAt);
     } else if (wait.kind == Wait::Kind::Real) {
         entry.resumeAt = time_.pacedRealNow + wait.seconds;
+        earliestReal_ = std::min(earliestReal_, entry.resumeAt);
+    } else if (wait.kind != Wait::Kind::Fixed) {
+        entry.waitsEveryFrame = true;
+        ++everyFrameWaiters_;
     }
     fixedStepWaiters_ += wait.kind == Wait::Kind::Fixed ? 1 : 0;
     entry.wait = std::move(wait);
@@ -183,6 +195,13 @@ void Scheduler::ResumeWaitersOfTheStep() {
 }
 
 void Scheduler::ResumeDue() {
+    if (MayResumeAny()) {
+        ResumeDueRoutines();
+    }
+    RunDueCalls();
+}
+
+void Scheduler::ResumeDueRoutines() {
     // The routines there were when the pass began, in starting order; those started during it
     // wait for the next. Running one may finish or start others, so after each the walk finds
     // its place again by id.
@@ -192,12 +211,23 @@ void Scheduler::ResumeDue() {
         uint64_t id = entry.id;
         if (!entry.owner) {
             Finish(id);
-        } else if (DueGuarded(entry)) {
+        } else if (entry.wait.kind == Wait::Kind::Condition ? DueGuarded(entry) : IsDue(entry)) {
             Resume(entry);
         }
         at = at < routines_.size() && routines_[at]->id == id ? at + 1 : PositionAfter(id);
     }
-    RunDueCalls();
+    // The timed waits left, those begun during the pass included.
+    earliestScaled_ = earliestReal_ = std::numeric_limits<double>::infinity();
+    for (const auto& entry : routines_) {
+        if (!entry->leaf) {
+            continue;
+        }
+        if (entry->wait.kind == Wait::Kind::Scaled) {
+            earliestScaled_ = std::min(earliestScaled_, entry->resumeAt);
+        } else if (entry->wait.kind == Wait::Kind::Real) {
+            earliestReal_ = std::min(earliestReal_, entry->resumeAt);
+        }
+    }
 }
 
 bool Scheduler::DueGuarded(const Entry& entry) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ struct CoroutineHandle {
 // Runs routines and delayed calls for the components that own them.
 class Scheduler {
   public:
+    // Waits and calls are due this close before their time, against drift.
+    static constexpr double kTimeTolerance = 1e-9;
+
     explicit Scheduler(const Time& time) : time_(time) {}
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -87,6 +91,8 @@ class Scheduler {
         uint64_t suspendedOnFixedStep = 0;
         bool running = false;
         bool stopRequested = false;
+        // Counted among the waits that are looked at every frame.
+        bool waitsEveryFrame = false;
     };
     struct DelayedCall {
         Ref<Component> owner;
@@ -107,6 +113,14 @@ class Scheduler {
     bool IsDue(const Entry& entry) const;
     // IsDue, logging an exception from a wait's condition as an error (and then not due).
     bool DueGuarded(const Entry& entry) const;
+    // Whether a routine may be due this frame: one waits for a frame or a condition, or the
+    // earliest end of a timed wait has come.
+    bool MayResumeAny() const {
+        return everyFrameWaiters_ != 0 || time_.scaledNow + kTimeTolerance >= earliestScaled_ ||
+               time_.pacedRealNow + kTimeTolerance >= earliestReal_;
+    }
+    void ResumeDueRoutines();
+    void StopWaitingEveryFrame(Entry& entry);
     // The index of the first routine started after the one with `id`.
     size_t PositionAfter(uint64_t id) const;
     void FireDueFixedStepCalls();
@@ -127,6 +141,11 @@ class Scheduler {
     Routines routines_;
     // Routines waiting for a fixed step.
     size_t fixedStepWaiters_ = 0;
+    // Routines waiting for a frame or a condition, and no timed wait ends before these (scaled,
+    // paced real seconds).
+    size_t everyFrameWaiters_ = 0;
+    double earliestScaled_ = std::numeric_limits<double>::infinity();
+    double earliestReal_ = std::numeric_limits<double>::infinity();
     std::vector<std::shared_ptr<DelayedCall>> calls_;
     size_t fixedStepCalls_ = 0;
     // No call of the kind is due before these (scaled seconds, fixed step numbers); the passes
