@@ -96,12 +96,14 @@ void TokenController::ValidToMove(bool flag) {
         return;
     }
     // Back to rest first: a pulse started on top of a running one would take the punched scale
-    // for the rest scale.
-    engine::Tweens::Complete(icon->gameObject());
+    // for the rest scale. The pulse is the only tween of the icon.
+    if (pulse_.IsActive()) {
+        pulse_.Complete();
+    }
     if (flag) {
-        engine::Tweens::PunchScale(icon->gameObject(), kPulsePunch, kPulseSeconds, kPulseVibrato,
-                                   kPulseElasticity)
-            .SetLoops(kPulseLoops);
+        pulse_ = engine::Tweens::PunchScale(icon->gameObject(), kPulsePunch, kPulseSeconds,
+                                            kPulseVibrato, kPulseElasticity)
+                     .SetLoops(kPulseLoops);
     }
 }
 

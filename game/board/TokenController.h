@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scheduler.h"
+#include "engine/tween/Tween.h"
 #include "game/board/Square.h"
 #include "game/core/GameConfig.h"
 #include "game/presentation/ValueAndPlaceholder.h"
@@ -139,6 +140,7 @@ class TokenController : public engine::Component {
     static bool IsSafe(const Square& square);
 
     bool isBotToken_ = false;
+    engine::Tween pulse_;
     // True from the start of a move until its last step is done; a move stopped half way leaves
     // it set, which only keeps the scale held every frame.
     bool stepping_ = false;
