@@ -50,13 +50,16 @@ const RectTransform::Derived& RectTransform::Recompute() const {
         d.localToWorld.tx = world.x;
         d.localToWorld.ty = world.y;
     } else {
-        WorkOutEverything(parentDerived);
+        if (staleness_ == Staleness::Everything) {
+            WorkOutRect(parentDerived);
+        }
+        WorkOutPlacement(parentDerived);
     }
     staleness_ = Staleness::None;
     return d;
 }
 
-void RectTransform::WorkOutEverything(const Derived* parentDerived) const {
+void RectTransform::WorkOutRect(const Derived* parentDerived) const {
     Derived& d = derived_;
 
     Rect parentRect = parentDerived != nullptr ? parentDerived->rect : Rect{};
@@ -72,7 +75,10 @@ void RectTransform::WorkOutEverything(const Derived* parentDerived) const {
         d.anchorReference = {parentRect.xMin + parentRect.width * anchor.x,
                              parentRect.yMin + parentRect.height * anchor.y};
     }
+}
 
+void RectTransform::WorkOutPlacement(const Derived* parentDerived) const {
+    Derived& d = derived_;
     Affine local = Affine::Trs(d.anchorReference + fields_.anchoredPosition, fields_.localRotation,
                                fields_.localScale);
     d.localToWorld = parentDerived != nullptr ? parentDerived->localToWorld * local : local;
@@ -168,8 +174,7 @@ float RectTransform::rotation() const {
 }
 
 void RectTransform::SetRotation(float worldDegrees) {
-    fields_.localRotation = worldDegrees - (parent() != nullptr ? parent()->rotation() : 0.0f);
-    Changed();
+    SetLocalRotation(worldDegrees - (parent() != nullptr ? parent()->rotation() : 0.0f));
 }
 
 Vec2 RectTransform::lossyScale() const {
@@ -184,10 +189,9 @@ WorldPlacement RectTransform::worldPlacement() const {
 void RectTransform::SetWorldPlacement(const WorldPlacement& world) {
     const Derived* above = parent() != nullptr ? &parent()->Current() : nullptr;
     Vec2 parentScale = above != nullptr ? above->lossyScale : Vec2{1.0f, 1.0f};
-    fields_.localScale = {parentScale.x != 0.0f ? world.scale.x / parentScale.x : world.scale.x,
-                          parentScale.y != 0.0f ? world.scale.y / parentScale.y : world.scale.y};
-    fields_.localRotation = world.rotation - (above != nullptr ? above->rotation : 0.0f);
-    Changed();
+    SetLocalScale({parentScale.x != 0.0f ? world.scale.x / parentScale.x : world.scale.x,
+                   parentScale.y != 0.0f ? world.scale.y / parentScale.y : world.scale.y});
+    SetLocalRotation(world.rotation - (above != nullptr ? above->rotation : 0.0f));
     SetPosition(world.position);
 }
 

@@ -66,7 +66,8 @@ struct WorldPlacement {
 // up-to-date transform looks at nothing above it, and marking stops at a subtree that is already
 // marked: a moving object costs its own subtree, not the chain above it. A change of the anchored
 // position alone leaves everything but the matrices' translations as it was, and only those are
-// worked out again, down the subtree.
+// worked out again, down the subtree; a change of rotation or scale leaves the rectangles and
+// anchor references as they were.
 class RectTransform {
   public:
     explicit RectTransform(GameObject& owner) : owner_(owner) {}
@@ -93,8 +94,10 @@ class RectTransform {
         Assign(&RectFields::anchoredPosition, position, Staleness::Translation);
     }
     void SetSizeDelta(Vec2 size) { Assign(&RectFields::sizeDelta, size); }
-    void SetLocalRotation(float degrees) { Assign(&RectFields::localRotation, degrees); }
-    void SetLocalScale(Vec2 scale) { Assign(&RectFields::localScale, scale); }
+    void SetLocalRotation(float degrees) {
+        Assign(&RectFields::localRotation, degrees, Staleness::Placement);
+    }
+    void SetLocalScale(Vec2 scale) { Assign(&RectFields::localScale, scale, Staleness::Placement); }
 
     // The rectangle in local space, relative to the pivot.
     Rect rect() const;
@@ -148,14 +151,15 @@ class RectTransform {
     };
 
     // How much of the kept values a change has put out of date.
-    enum class Staleness : uint8_t { None, Translation, Everything };
+    enum class Staleness : uint8_t { None, Translation, Placement, Everything };
 
     // The derived values, worked out again first if they are out of date.
     const Derived& Current() const {
         return staleness_ == Staleness::None ? derived_ : Recompute();
     }
     const Derived& Recompute() const;
-    void WorkOutEverything(const Derived* parentDerived) const;
+    void WorkOutRect(const Derived* parentDerived) const;
+    void WorkOutPlacement(const Derived* parentDerived) const;
     // Writing a field's own value again (bit for bit) changes nothing below it.
     template <class T>
     void Assign(T RectFields::*field, T value, Staleness change = Staleness::Everything) {
@@ -172,7 +176,11 @@ class RectTransform {
         }
     }
     void MarkSubtree(Staleness change);
-    Vec2 AnchorReference() const { return Current().anchorReference; }
+    // Only a change of the rectangles moves the anchor reference.
+    Vec2 AnchorReference() const {
+        return staleness_ == Staleness::Everything ? Current().anchorReference
+                                                   : derived_.anchorReference;
+    }
     // Puts the object at `world`, given values that Current() has just made current (and with
     // them the parent's).
     void PlaceAt(Vec2 world, const Derived& current);

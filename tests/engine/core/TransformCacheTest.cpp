@@ -441,6 +441,24 @@ TEST_F(TransformInvalidationTest, KeptValuesBelowAChangeAreThoseOfAFreshHierarch
              ReadAll(*h.child);
              h.child->transform().SetLocalPosition({-2.0f, 4.0f});
          }},
+        {"child scaled and turned, then placed locally",
+         [](T& h) {
+             h.child->transform().SetLocalScale({2.0f, 0.75f});
+             h.child->transform().SetLocalRotation(15.0f);
+             h.child->transform().SetLocalPosition({4.0f, -4.0f});
+         }},
+        {"top scaled, the child moved, then the top resized",
+         [](T& h) {
+             h.top->transform().SetLocalScale({1.25f, 1.25f});
+             h.child->transform().Translate({2.0f, 3.0f});
+             h.top->transform().SetSizeDelta({250.0f, 250.0f});
+         }},
+        {"middle turned and read, then the top scaled",
+         [](T& h) {
+             h.middle->transform().SetRotation(-40.0f);
+             ReadAll(*h.middle);
+             h.top->transform().SetLocalScale({0.8f, 1.6f});
+         }},
         {"world placement put back under another parent",
          [](T& h) {
              engine::WorldPlacement placed = h.child->transform().worldPlacement();
