@@ -219,6 +219,39 @@ TEST_F(TimeAndRoutinesTest, ACallScheduledLaterButDueSoonerRunsFirst) {
               (std::vector<std::string>{"quick step", "quick", "chained", "slow step", "slow"}));
 }
 
+// The same for routines: a wait begun later that ends sooner, in scaled and in real time, and
+// a shorter wait begun by a routine as it resumes, each resume when their time comes.
+TEST_F(TimeAndRoutinesTest, ARoutineStartedLaterButDueSoonerResumesFirst) {
+    std::vector<std::string> heard;
+    auto waiting = [&](std::string name, float seconds, bool real) -> engine::Routine {
+        if (real) {
+            co_await engine::RealSeconds{seconds};
+        } else {
+            co_await engine::Seconds{seconds};
+        }
+        heard.push_back(name);
+    };
+    auto twice = [&]() -> engine::Routine {
+        co_await engine::Seconds{0.15f};
+        heard.push_back("twice1");
+        co_await engine::Seconds{0.05f};
+        heard.push_back("twice2");
+    };
+    host->StartCoroutine(waiting("slow", 0.5f, false));
+    host->StartCoroutine(waiting("slow real", 0.6f, true));
+    RunSeconds(0.1, 0.01);
+    host->StartCoroutine(waiting("quick", 0.1f, false));
+    host->StartCoroutine(waiting("quick real", 0.15f, true));
+    host->StartCoroutine(twice());
+    RunSeconds(0.12, 0.01);
+    EXPECT_EQ(heard, (std::vector<std::string>{"quick"}));
+    RunSeconds(0.2, 0.01);
+    EXPECT_EQ(heard, (std::vector<std::string>{"quick", "quick real", "twice1", "twice2"}));
+    RunSeconds(0.3, 0.01);
+    EXPECT_EQ(heard, (std::vector<std::string>{"quick", "quick real", "twice1", "twice2", "slow",
+                                               "slow real"}));
+}
+
 // A routine that ends, stops a later one and starts another while the routines of a frame run:
 // the others of the frame still run in starting order, the stopped one does not, and the new
 // one waits for the next frame.
