@@ -17,7 +17,9 @@ HeadlessMixer& HeadlessMixer::InstallNew() {
 VoiceId HeadlessMixer::Start(const VoiceRequest& request) {
     // Ids only grow, so the list stays in their order.
     VoiceId id = NextVoiceId();
-    Voice& voice = voices_.emplace_back(id, Voice{request}).second;
+    Voice& voice =
+        voices_.emplace_back(id, Voice{request, request.clip ? request.clip->length() : 0.0})
+            .second;
     Record(voice, request.oneShot ? MixerEvent::Kind::OneShot : MixerEvent::Kind::Play);
     return id;
 }
@@ -71,17 +73,9 @@ void HeadlessMixer::Update(double realNow) {
     std::erase_if(voices_, [elapsed](auto& entry) { return !Advance(entry.second, elapsed); });
 }
 
-bool HeadlessMixer::Advance(Voice& voice, double seconds) {
-    if (voice.paused) {
-        return true;
-    }
-    voice.position += seconds;
-    double length = voice.request.clip ? voice.request.clip->length() : 0.0;
-    if (voice.position < length) {
-        return true;
-    }
-    if (voice.request.loop && length > 0.0) {
-        voice.position = std::fmod(voice.position, length);
+bool HeadlessMixer::Wrap(Voice& voice) {
+    if (voice.request.loop && voice.length > 0.0) {
+        voice.position = std::fmod(voice.position, voice.length);
         return true;
     }
     return false;

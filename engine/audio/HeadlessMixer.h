@@ -55,6 +55,8 @@ class HeadlessMixer : public Mixer {
   private:
     struct Voice {
         VoiceRequest request;
+        // The clip's length in seconds, read once.
+        double length = 0.0;
         double position = 0.0;
         bool paused = false;
     };
@@ -65,7 +67,15 @@ class HeadlessMixer : public Mixer {
     void Record(const Voice& voice, MixerEvent::Kind kind);
     void DropOldestBeyondLimit();
     // Moves a voice on by `seconds`; false once a clip without looping has run out.
-    static bool Advance(Voice& voice, double seconds);
+    static bool Advance(Voice& voice, double seconds) {
+        if (voice.paused) {
+            return true;
+        }
+        voice.position += seconds;
+        return voice.position < voice.length || Wrap(voice);
+    }
+    // A voice that reached its clip's end: back to the start when it loops, else false.
+    static bool Wrap(Voice& voice);
 
     // In order of their ids, that is of starting; walked every frame, so a flat list.
     std::vector<std::pair<VoiceId, Voice>> voices_;
