@@ -280,7 +280,10 @@ engine::Routine TokenController::MovingForward() {
         StepOnto(*next);
         co_await engine::Seconds{movingForwardSec};
         // The step's tweens may be a frame short of their end; each step ends on its square.
-        engine::Tweens::Complete(gameObject());
+        // Those two are the only tweens of the token.
+        engine::Tween punch = stepPunch_;
+        stepMove_.Complete();
+        punch.Complete();
         AddLastMovedSquare(next.get());
     }
     stepping_ = false;
@@ -292,15 +295,15 @@ void TokenController::StepOnto(Square& square) {
         SetPhasesIdle(kLateUpdatePhase, false);
     }
     gameObject().SetParent(&square.gameObject(), true);
-    engine::Tweens::LocalMove(gameObject(), {}, movingForwardSec).OnStart([this] {
+    stepMove_ = engine::Tweens::LocalMove(gameObject(), {}, movingForwardSec).OnStart([this] {
         PunchOnStep();
     });
     PlaySound(AllSoundClips::TOKEN_MOVEMENT);
 }
 
 void TokenController::PunchOnStep() {
-    engine::Tweens::PunchScale(gameObject(), kStepPunch, movingForwardSec, kStepPunchVibrato,
-                               kStepPunchElasticity);
+    stepPunch_ = engine::Tweens::PunchScale(gameObject(), kStepPunch, movingForwardSec,
+                                            kStepPunchVibrato, kStepPunchElasticity);
 }
 
 void TokenController::TokenMoved() {

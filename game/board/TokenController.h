@@ -141,6 +141,9 @@ class TokenController : public engine::Component {
 
     bool isBotToken_ = false;
     engine::Tween pulse_;
+    // The tweens of the step under way: the move onto the square and the punch it starts.
+    engine::Tween stepMove_;
+    engine::Tween stepPunch_;
     // True from the start of a move until its last step is done; a move stopped half way leaves
     // it set, which only keeps the scale held every frame.
     bool stepping_ = false;
