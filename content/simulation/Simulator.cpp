@@ -81,12 +81,13 @@ void Simulator::Trace(int match, const game::TraceEvent& event) {
     if (trace_ == nullptr) {
         return;
     }
-    nlohmann::ordered_json line{{"match", match}};
-    nlohmann::ordered_json fields = event.ToJson();
-    for (const auto& [key, value] : fields.items()) {
-        line[key] = value;
-    }
-    *trace_ << line.dump() << '\n';
+    // One buffer for every line: the trace of a batch runs to many thousands of lines.
+    traceLine_ = "{\"match\":";
+    traceLine_ += std::to_string(match);
+    traceLine_ += ',';
+    event.AppendJsonMembers(traceLine_);
+    traceLine_ += "}\n";
+    *trace_ << traceLine_;
 }
 
 void Simulator::ShowProgress(int played) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "content/profiles/Seating.h"
@@ -49,6 +50,7 @@ class Simulator {
     // One fake clock for the whole batch: the world's time only runs forward.
     engine::HeadlessBackend backend_;
     MatchSummary summary_{0};
+    std::string traceLine_;
 };
 
 }  // namespace content

@@ -1,14 +1,51 @@
 #include "game/core/TraceEvent.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace game {
 
 namespace {
-nlohmann::ordered_json Names(const std::vector<TokenColors>& colours) {
-    nlohmann::ordered_json names = nlohmann::ordered_json::array();
-    for (TokenColors colour : colours) {
-        names.push_back(ToString(colour));
+// A JSON string as nlohmann's dump writes it: plain printable ASCII as it stands, anything else
+// through the library itself.
+void AppendQuoted(std::string& out, std::string_view text) {
+    bool plain = std::all_of(text.begin(), text.end(),
+                             [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+    if (!plain) {
+        out += nlohmann::ordered_json(text).dump();
+        return;
     }
-    return names;
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+void AppendKey(std::string& out, const char* key) {
+    out += ",\"";
+    out += key;
+    out += "\":";
+}
+
+void AppendText(std::string& out, const char* key, std::string_view value) {
+    AppendKey(out, key);
+    AppendQuoted(out, value);
+}
+
+void AppendNumber(std::string& out, const char* key, int value) {
+    AppendKey(out, key);
+    out += std::to_string(value);
+}
+
+void AppendNames(std::string& out, const char* key, const std::vector<TokenColors>& colours) {
+    AppendKey(out, key);
+    out += '[';
+    for (size_t i = 0; i < colours.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        AppendQuoted(out, ToString(colours[i]));
+    }
+    out += ']';
 }
 }  // namespace
 
@@ -34,40 +71,47 @@ const char* TraceEvent::Name() const {
     return "?";
 }
 
-nlohmann::ordered_json TraceEvent::ToJson() const {
-    nlohmann::ordered_json json{{"event", Name()}};
+void TraceEvent::AppendJsonMembers(std::string& out) const {
+    out += "\"event\":";
+    AppendQuoted(out, Name());
     switch (kind) {
         case Kind::Order:
-            json["colours"] = Names(colours);
+            AppendNames(out, "colours", colours);
             break;
         case Kind::Throw:
-            json["colour"] = ToString(colour);
-            json["value"] = number;
+            AppendText(out, "colour", ToString(colour));
+            AppendNumber(out, "value", number);
             break;
         case Kind::Bonus:
         case Kind::Turn:
-            json["colour"] = ToString(colour);
+            AppendText(out, "colour", ToString(colour));
             break;
         case Kind::Move:
-            json["colour"] = ToString(colour);
-            json["token"] = number;
-            json["from"] = from;
-            json["to"] = to;
+            AppendText(out, "colour", ToString(colour));
+            AppendNumber(out, "token", number);
+            AppendText(out, "from", from);
+            AppendText(out, "to", to);
             break;
         case Kind::Capture:
-            json["colour"] = ToString(colour);
-            json["victim"] = ToString(victim);
-            json["token"] = number;
-            json["square"] = from;
+            AppendText(out, "colour", ToString(colour));
+            AppendText(out, "victim", ToString(victim));
+            AppendNumber(out, "token", number);
+            AppendText(out, "square", from);
             break;
         case Kind::Final:
-            json["winner"] = ToString(colour);
+            AppendText(out, "winner", ToString(colour));
             break;
         case Kind::End:
-            json["ranks"] = Names(colours);
+            AppendNames(out, "ranks", colours);
             break;
     }
-    return json;
+}
+
+nlohmann::ordered_json TraceEvent::ToJson() const {
+    std::string text = "{";
+    AppendJsonMembers(text);
+    text += '}';
+    return nlohmann::ordered_json::parse(text);
 }
 
 }  // namespace game

@@ -28,6 +28,9 @@ struct TraceEvent {
 
     // The event's name as the trace writes it: "order", "throw", "move" and so on.
     const char* Name() const;
+    // Appends the members of the event's JSON object, as compact JSON text without the braces:
+    // "event":name, then the event's own fields. A trace writes its lines from these.
+    void AppendJsonMembers(std::string& out) const;
     // {"event": name, ...the event's own fields}.
     nlohmann::ordered_json ToJson() const;
 };
