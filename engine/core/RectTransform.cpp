@@ -88,11 +88,7 @@ void RectTransform::WorkOutPlacement(const Derived* parentDerived) const {
     d.lossyScale = Vec2::Scale(parentScale, fields_.localScale);
 }
 
-void RectTransform::MarkSubtree(Staleness change) {
-    staleness_ = change;
-    if (childrenAtLeast_ >= change) {
-        return;
-    }
+void RectTransform::MarkChildren(Staleness change) {
     for (const auto& child : owner_.children()) {
         child->transform().Changed(change);
     }

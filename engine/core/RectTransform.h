@@ -172,10 +172,13 @@ class RectTransform {
     // Marks this transform and its subtree out of date, after a change of its fields or parent.
     void Changed(Staleness change = Staleness::Everything) {
         if (staleness_ < change) {
-            MarkSubtree(change);
+            staleness_ = change;
+            if (childrenAtLeast_ < change) {
+                MarkChildren(change);
+            }
         }
     }
-    void MarkSubtree(Staleness change);
+    void MarkChildren(Staleness change);
     // Only a change of the rectangles moves the anchor reference.
     Vec2 AnchorReference() const {
         return staleness_ == Staleness::Everything ? Current().anchorReference
