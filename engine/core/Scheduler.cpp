@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -55,7 +56,13 @@ CoroutineHandle Scheduler::Start(Component& owner, Routine routine) {
             &owner);
         return {};
     }
-    auto entry = std::make_unique<Entry>();
+    std::unique_ptr<Entry> entry;
+    if (spareEntries_.empty()) {
+        entry = std::make_unique<Entry>();
+    } else {
+        entry = std::move(spareEntries_.back());
+        spareEntries_.pop_back();
+    }
     entry->id = nextId_++;
     entry->owner = &owner;
     entry->ownerKey = &owner;
@@ -111,6 +118,8 @@ void Scheduler::Finish(uint64_t id) {
     }
     StopWaitingEveryFrame(*entry);
     entry->top.destroy();
+    *entry = Entry{};
+    spareEntries_.push_back(std::move(entry));
 }
 
 void Scheduler::Stop(CoroutineHandle handle) {
@@ -249,7 +258,7 @@ size_t Scheduler::PositionAfter(uint64_t id) const {
 
 void Scheduler::Invoke(Component& owner, std::function<void()> call, double seconds,
                        std::string name, double repeatSeconds) {
-    auto delayed = std::make_shared<DelayedCall>();
+    auto delayed = std::allocate_shared<DelayedCall>(PoolAllocator<DelayedCall>());
     delayed->owner = &owner;
     delayed->ownerKey = &owner;
     delayed->call = std::move(call);
@@ -263,7 +272,7 @@ void Scheduler::Invoke(Component& owner, std::function<void()> call, double seco
 
 void Scheduler::InvokeAfterFixedSteps(Component& owner, std::function<void()> call, int steps,
                                       std::string name) {
-    auto delayed = std::make_shared<DelayedCall>();
+    auto delayed = std::allocate_shared<DelayedCall>(PoolAllocator<DelayedCall>());
     delayed->owner = &owner;
     delayed->ownerKey = &owner;
     delayed->call = std::move(call);

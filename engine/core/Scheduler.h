@@ -139,6 +139,8 @@ class Scheduler {
     uint64_t nextId_ = 1;
     // In order of their ids, that is of starting.
     Routines routines_;
+    // Entries of ended routines, for the next ones.
+    std::vector<std::unique_ptr<Entry>> spareEntries_;
     // Routines waiting for a fixed step.
     size_t fixedStepWaiters_ = 0;
     // Routines waiting for a frame or a condition, and no timed wait ends before these (scaled,

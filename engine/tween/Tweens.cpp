@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenRunner.h"
 
@@ -10,7 +11,7 @@ namespace engine {
 namespace {
 Tween Launch(GameObject& target, TweenState::Kind kind, Vec2 amount, float duration,
              int vibrato = 10, float elasticity = 1.0f) {
-    auto state = std::make_shared<TweenState>();
+    auto state = std::allocate_shared<TweenState>(PoolAllocator<TweenState>());
     state->kind = kind;
     state->target = &target;
     state->duration = duration;
