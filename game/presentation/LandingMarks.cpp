@@ -38,7 +38,9 @@ void LandingMarks::OnDestroy() {
 }
 
 void LandingMarks::FollowTurn() {
-    SetPhasesIdle(kUpdatePhase, false);
+    if (PersonOnTurn() != nullptr || !marks_.empty()) {
+        SetPhasesIdle(kUpdatePhase, false);
+    }
 }
 
 Player* LandingMarks::PersonOnTurn() const {
