@@ -86,7 +86,7 @@ void MatchDriver::Record(const game::TraceEvent& event) {
 }
 
 void MatchDriver::Touch(game::Player* seat) {
-    if (!sceneReady_ || TapPlay()) {
+    if (!sceneReady_ || (!playPressed_ && TapPlay())) {
         return;
     }
     if (seat != nullptr) {

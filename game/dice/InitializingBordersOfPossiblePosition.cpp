@@ -45,6 +45,7 @@ void InitializingBordersOfPossiblePosition::FixedUpdate() {
     if (DiceHasJustArrived()) {
         ConfigureTheDice(*LastChild(gameObject()));
         IsItFirstTime = false;
+        SetPhasesIdle(kFixedUpdatePhase, true);
     }
 }
 
