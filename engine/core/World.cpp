@@ -134,6 +134,19 @@ void World::Frame(double now) {
     }
 }
 
+// Inline in the frame: a phase whose systems are idle costs a look at each flag. The list
+// stays as it is while no system changes the systems, which a run tells.
+inline void World::RunFramePhase(const FramePhase& framePhase, const char* phaseName) {
+    const SystemRun* runs = framePhase.runs.data();
+    const size_t count = framePhase.runs.size();
+    for (size_t k = 0; k < count; ++k) {
+        if ((runs[k].hasWork == nullptr || *runs[k].hasWork) &&
+            RunSystem(framePhase, runs[k].index, *runs[k].run, phaseName)) {
+            return;
+        }
+    }
+}
+
 void World::RunFrame(double now) {
     // Every step is looked at first: one with nothing to do costs that look.
     time_.BeginFrame();
@@ -178,18 +191,8 @@ void World::ListFramePhases() {
     }
 }
 
-void World::RunFramePhase(const FramePhase& framePhase, const char* phaseName) {
-    for (size_t k = 0; k < framePhase.runs.size(); ++k) {
-        const SystemRun& system = framePhase.runs[k];
-        if ((system.hasWork == nullptr || *system.hasWork) &&
-            RunSystem(framePhase, system.index, *system.run, phaseName)) {
-            return;
-        }
-    }
-}
-
-bool World::RunSystem(const FramePhase& framePhase, size_t index, const std::function<void()>& run,
-                      const char* phaseName) {
+[[gnu::noinline]] bool World::RunSystem(const FramePhase& framePhase, size_t index,
+                                        const std::function<void()>& run, const char* phaseName) {
     ++systemPasses_;
     const uint64_t listed = systemsChanged_;
     GuardSystem([this, index] { return systems_[index].first; }, phaseName, run);
