@@ -29,7 +29,8 @@ constexpr int kStepPunchVibrato = 0;
 constexpr float kStepPunchElasticity = 1.0f;
 constexpr float kNarrationPauseSeconds = 1.0f;
 
-constexpr const char* kMovesForward = "Player {player_color} moves forward {number} cells.";
+// Made once: every move shows it.
+const std::string kMovesForward = "Player {player_color} moves forward {number} cells.";
 constexpr const char* kReachesGoal = "Player {player_color} reaches the goal.";
 constexpr const char* kReachesSafeZone = "Player {player_color} reaches the safe zone.";
 constexpr const char* kWinsTheGame = "Player {player_color} wins the game!";
