@@ -41,8 +41,9 @@ void EraseFrom(std::vector<Component*>& list, Component* component) {
 
 // Runs one system's phase, logging an exception as an error naming the system and the phase.
 // The name is looked up only then: the phase may have added a system and moved the list.
+// Inline: it wraps a system's work every frame.
 template <class Name, class Run>
-void GuardSystem(Name&& name, const char* phaseName, Run&& run) {
+[[gnu::always_inline]] inline void GuardSystem(Name&& name, const char* phaseName, Run&& run) {
     try {
         run();
     } catch (const std::exception& error) {
