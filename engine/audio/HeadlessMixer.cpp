@@ -70,7 +70,13 @@ void HeadlessMixer::Update(double realNow) {
     // A clock that went backwards belongs to a fresh world: count from there.
     double elapsed = lastUpdate_ && realNow >= *lastUpdate_ ? realNow - *lastUpdate_ : 0.0;
     lastUpdate_ = realNow;
-    std::erase_if(voices_, [elapsed](auto& entry) { return !Advance(entry.second, elapsed); });
+    for (size_t i = 0; i < voices_.size();) {
+        if (Advance(voices_[i].second, elapsed)) {
+            ++i;
+        } else {
+            voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
 }
 
 bool HeadlessMixer::Wrap(Voice& voice) {

@@ -265,6 +265,10 @@ std::vector<Component*>& World::ListOf(unsigned phase) {
 }
 
 void World::JoinPhases(Component& component, unsigned phases) {
+    // Most components have no per-frame hook at all.
+    if (phases == 0) {
+        return;
+    }
     for (unsigned phase :
          {Component::kFixedUpdatePhase, Component::kUpdatePhase, Component::kLateUpdatePhase}) {
         if ((phases & phase) == 0) {
@@ -280,6 +284,9 @@ void World::JoinPhases(Component& component, unsigned phases) {
 }
 
 void World::LeavePhases(Component& component, unsigned phases) {
+    if (phases == 0) {
+        return;
+    }
     for (unsigned phase :
          {Component::kFixedUpdatePhase, Component::kUpdatePhase, Component::kLateUpdatePhase}) {
         if ((phases & phase) == 0) {
