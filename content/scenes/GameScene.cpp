@@ -174,16 +174,21 @@ GameHud BuildGameHud() {
     return hud;
 }
 
-void BuildBonusLabel(engine::GameObject& root) {
-    root.transform().SetSizeDelta({420.0f, 160.0f});
-    auto* badge = root.AddComponent<engine::Image>();
-    badge->sprite = engine::Sprite::Load("bonus_badge");
-    badge->raycastTarget = false;
-    engine::Label* text = MakeLabel(root, "Text", "Bonus throw!", {}, {220.0f, 80.0f}, font::kSmall,
-                                    engine::Alignment::MiddleCenter, palette::kOnButton);
-    text->fontStyle = engine::FontStyle::Bold;
-    LocaliseKeyLabels(root);
-    root.AddComponent<game::InGameLabelHandler>();
+// Made at every bonus throw: the badge is looked up once, and the one key label is handed to
+// the localiser directly instead of being searched for.
+engine::Template::Builder BonusLabelBuilder() {
+    return [badgePicture = engine::Sprite::Load("bonus_badge")](engine::GameObject& root) {
+        root.transform().SetSizeDelta({420.0f, 160.0f});
+        auto* badge = root.AddComponent<engine::Image>();
+        badge->sprite = badgePicture;
+        badge->raycastTarget = false;
+        engine::Label* text =
+            MakeLabel(root, "Text", "Bonus throw!", {}, {220.0f, 80.0f}, font::kSmall,
+                      engine::Alignment::MiddleCenter, palette::kOnButton);
+        text->fontStyle = engine::FontStyle::Bold;
+        LocaliseLabels(root, {engine::Ref<engine::Label>(text)});
+        root.AddComponent<game::InGameLabelHandler>();
+    };
 }
 
 // The help button beside the pause button opens the help screen.
@@ -277,8 +282,8 @@ void WireScreens(const MatchManager& match, const BoardView& board, const GameHu
             }
         });
     screen.gameoverPanel = hud.gameOverPanel;
-    screen.inGameLabelTemplate =
-        engine::Template("BonusLabel", BuildBonusLabel, InReadingDirection(kBonusLabelPosition));
+    screen.inGameLabelTemplate = engine::Template("BonusLabel", BonusLabelBuilder(),
+                                                  InReadingDirection(kBonusLabelPosition));
     screen.pausePanel = pause.root;
 
     game::FinalAnimation& finalAnimation = *match.finalAnimation;
