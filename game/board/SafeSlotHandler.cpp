@@ -29,7 +29,7 @@ void SafeSlotHandler::OnTransformChildrenChanged() {
 }
 
 bool SafeSlotHandler::HoldsToken() const {
-    return !TokenController::TokensBelow(gameObject()).empty();
+    return TokenController::AnyTokenBelow(gameObject());
 }
 
 void SafeSlotHandler::Show(bool shown) {

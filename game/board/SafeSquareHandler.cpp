@@ -16,7 +16,7 @@ void SafeSquareHandler::Awake() {
 void SafeSquareHandler::SetSlotDialog() {
     filledSlots.clear();
     for (const SafeSquare::SafeSlot& slot : slots) {
-        if (slot.slotElement && !TokenController::TokensBelow(*slot.slotElement).empty()) {
+        if (slot.slotElement && TokenController::AnyTokenBelow(*slot.slotElement)) {
             filledSlots.push_back(slot);
         }
     }

@@ -518,4 +518,8 @@ std::vector<TokenController*> TokenController::TokensBelow(engine::GameObject& p
     return place.GetComponentsInChildren<TokenController>(true);
 }
 
+bool TokenController::AnyTokenBelow(engine::GameObject& place) {
+    return place.GetComponentInChildren<TokenController>(true) != nullptr;
+}
+
 }  // namespace game

@@ -111,6 +111,8 @@ class TokenController : public engine::Component {
     static engine::GameObject* RestingPlaceOf(Square& square, TokenColors tokenColor);
     // Every token below `place`, inactive ones included.
     static std::vector<TokenController*> TokensBelow(engine::GameObject& place);
+    // Whether TokensBelow(place) holds any, found without gathering them.
+    static bool AnyTokenBelow(engine::GameObject& place);
 
   private:
     enum class AfterNarration { ResumePlay, StayFrozen };
