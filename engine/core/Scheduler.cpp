@@ -146,7 +146,7 @@ void Scheduler::StopAllOwnedBy(const Component* owner) {
     }
 }
 
-void Scheduler::Suspend(coro::coroutine_handle<> leaf, Wait wait) {
+void Scheduler::Suspend(coro::coroutine_handle<> leaf, Wait&& wait) {
     if (resuming_.empty()) {
         throw std::logic_error("a routine waited without being started by StartCoroutine");
     }
@@ -165,7 +165,12 @@ void Scheduler::Suspend(coro::coroutine_handle<> leaf, Wait wait) {
         ++everyFrameWaiters_;
     }
     fixedStepWaiters_ += wait.kind == Wait::Kind::Fixed ? 1 : 0;
-    entry.wait = std::move(wait);
+    entry.wait.kind = wait.kind;
+    entry.wait.seconds = wait.seconds;
+    // Most waits have no condition: the function is moved only when one of the two has one.
+    if (wait.predicate || entry.wait.predicate) {
+        entry.wait.predicate = std::move(wait.predicate);
+    }
 }
 
 bool Scheduler::IsDue(const Entry& entry) const {

@@ -76,7 +76,7 @@ class Scheduler {
         }
     }
     void ResumeDue();
-    void Suspend(coro::coroutine_handle<> leaf, Wait wait);
+    void Suspend(coro::coroutine_handle<> leaf, Wait&& wait);
 
   private:
     struct Entry {
