@@ -123,18 +123,6 @@ void World::ReportHookFailure(const Component& component, const char* hookName, 
     LogError(text, &component);
 }
 
-void World::Frame(double now) {
-    // The last guard: whatever escapes the hooks', listeners' and systems' own guards ends this
-    // frame, not the program.
-    try {
-        RunFrame(now);
-    } catch (const std::exception& error) {
-        LogError("Exception in frame " + std::to_string(time_.frame) + ": " + error.what());
-    } catch (...) {
-        LogError("Unknown exception in frame " + std::to_string(time_.frame));
-    }
-}
-
 // Inline in the frame: a phase whose systems are idle costs a look at each flag. The list
 // stays as it is while no system changes the systems, which a run tells.
 inline void World::RunFramePhase(const FramePhase& framePhase, const char* phaseName) {
@@ -148,7 +136,7 @@ inline void World::RunFramePhase(const FramePhase& framePhase, const char* phase
     }
 }
 
-void World::RunFrame(double now) {
+[[gnu::always_inline]] inline void World::RunFrame(double now) {
     // Every step is looked at first: one with nothing to do costs that look.
     time_.BeginFrame();
     if (scenes_.HasPendingRequest()) {
@@ -177,6 +165,18 @@ void World::RunFrame(double now) {
         ProcessDestroys();
     }
     RunFramePhase(framePhases_[2], "end-of-frame");
+}
+
+void World::Frame(double now) {
+    // The last guard: whatever escapes the hooks', listeners' and systems' own guards ends this
+    // frame, not the program.
+    try {
+        RunFrame(now);
+    } catch (const std::exception& error) {
+        LogError("Exception in frame " + std::to_string(time_.frame) + ": " + error.what());
+    } catch (...) {
+        LogError("Unknown exception in frame " + std::to_string(time_.frame));
+    }
 }
 
 void World::ListFramePhases() {
