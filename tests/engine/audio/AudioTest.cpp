@@ -81,6 +81,32 @@ TEST_F(AudioTest, MissingClipIsLoggedAndGivesNone) {
     EXPECT_FALSE(AudioClip::Load("../sounds/dice_rolling")) << "names stay inside the assets";
 }
 
+TEST_F(AudioTest, ClipsByNameFollowTheAssetsFolder) {
+    const std::filesystem::path shippedRoot = engine::Resources::Root();
+    AudioClipPtr shipped = AudioClip::Load("dice_rolling");
+    ASSERT_TRUE(shipped);
+    // Another folder whose "dice_rolling" is the shipped token step (0.13 s, not 0.80 s).
+    const std::filesystem::path otherRoot =
+        std::filesystem::temp_directory_path() / ("homeward-sounds-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(otherRoot / "sounds");
+    std::filesystem::copy_file(shippedRoot / "sounds" / "token_movement.ogg",
+                               otherRoot / "sounds" / "dice_rolling.ogg",
+                               std::filesystem::copy_options::overwrite_existing);
+    engine::Resources::SetRoot(otherRoot);
+    AudioClipPtr other = AudioClip::Load("dice_rolling");
+    AudioClipPtr absent = AudioClip::Load("menu_bg");
+    engine::Resources::SetRoot(shippedRoot);
+    std::filesystem::remove_all(otherRoot);
+
+    ASSERT_TRUE(other);
+    EXPECT_NE(other, shipped);
+    EXPECT_EQ(other->path(), otherRoot / "sounds" / "dice_rolling.ogg");
+    EXPECT_NEAR(other->length(), 0.13, 0.003);
+    EXPECT_FALSE(absent) << "a clip of the shipped folder is not handed out for another folder";
+    EXPECT_EQ(AudioClip::Load("dice_rolling"), shipped) << "back in the shipped folder";
+    EXPECT_TRUE(AudioClip::Load("menu_bg"));
+}
+
 class DamagedOggTest : public ::testing::Test {
   protected:
     void TearDown() override { std::filesystem::remove(path); }
