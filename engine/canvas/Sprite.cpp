@@ -3,9 +3,9 @@
 #include <pugixml.hpp>
 
 #include <cstdlib>
-#include <map>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
@@ -13,8 +13,8 @@
 namespace engine {
 
 namespace {
-std::map<std::string, Sprite>& Cache() {
-    static std::map<std::string, Sprite> cache;
+std::unordered_map<std::string, Sprite>& Cache() {
+    static std::unordered_map<std::string, Sprite> cache;
     return cache;
 }
 
@@ -69,7 +69,8 @@ std::optional<Vec2> SvgSize(const std::string& name) {
 }  // namespace
 
 Sprite Sprite::Load(const std::string& name) {
-    if (auto cached = Cache().find(name); cached != Cache().end()) {
+    auto& cache = Cache();
+    if (auto cached = cache.find(name); cached != cache.end()) {
         return cached->second;
     }
     if (!IsPlainName(name)) {
@@ -82,7 +83,7 @@ Sprite Sprite::Load(const std::string& name) {
         return {};
     }
     Sprite sprite(name, *size);
-    Cache().emplace(name, sprite);
+    cache.emplace(name, sprite);
     return sprite;
 }
 
