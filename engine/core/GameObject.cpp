@@ -9,14 +9,15 @@ namespace engine {
 
 GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
     auto object = std::make_shared<GameObject>(name);
+    GameObject* made = object.get();
     if (parent != nullptr) {
-        object->AttachTo(parent);
+        made->AttachTo(parent, std::move(object));
     } else {
         Scene& scene = World::Instance().scenes().SceneForNewObjects();
-        object->scene_ = &scene;
-        scene.AddRoot(object);
+        made->scene_ = &scene;
+        scene.AddRoot(std::move(object));
     }
-    return object.get();
+    return made;
 }
 
 GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
@@ -80,12 +81,11 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     bool wasActive = activeInHierarchy_;
     WorldPlacement placement = worldPositionStays ? transform_.worldPlacement() : WorldPlacement{};
 
-    auto self = std::static_pointer_cast<GameObject>(shared_from_this());
-    DetachFromParent();
+    std::shared_ptr<GameObject> self = DetachFromParent();
     if (newParent != nullptr) {
-        AttachTo(newParent);
+        AttachTo(newParent, std::move(self));
     } else {
-        scene_->AddRoot(self);
+        scene_->AddRoot(std::move(self));
     }
 
     if (worldPositionStays) {
@@ -96,23 +96,25 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
 }
 
-void GameObject::DetachFromParent() {
+std::shared_ptr<GameObject> GameObject::DetachFromParent() {
     if (parent_ == nullptr) {
-        scene_->TakeRoot(this);
-        return;
+        return scene_->TakeRoot(this);
     }
     GameObject* oldParent = parent_;
     auto& siblings = oldParent->children_;
-    siblings.erase(std::find_if(siblings.begin(), siblings.end(),
-                                [this](const auto& child) { return child.get() == this; }));
+    auto place = std::find_if(siblings.begin(), siblings.end(),
+                              [this](const auto& child) { return child.get() == this; });
+    std::shared_ptr<GameObject> self = std::move(*place);
+    siblings.erase(place);
     parent_ = nullptr;
     transform_.Changed();
     UpdateActiveInHierarchy();
     oldParent->NotifyChildrenChanged();
+    return self;
 }
 
-void GameObject::AttachTo(GameObject* newParent) {
-    newParent->children_.push_back(std::static_pointer_cast<GameObject>(shared_from_this()));
+void GameObject::AttachTo(GameObject* newParent, std::shared_ptr<GameObject> self) {
+    newParent->children_.push_back(std::move(self));
     parent_ = newParent;
     transform_.Changed();
     UpdateActiveInHierarchy();

@@ -85,8 +85,10 @@ class GameObject : public Object {
     // Adds this object's live components of kind T to `found`, in order.
     template <class T>
     void AppendComponents(std::vector<T*>& found) const;
-    void DetachFromParent();
-    void AttachTo(GameObject* newParent);
+    // Takes this object out of its parent's children (or its scene's roots) and hands back the
+    // owning handle, which AttachTo takes for the new parent.
+    std::shared_ptr<GameObject> DetachFromParent();
+    void AttachTo(GameObject* newParent, std::shared_ptr<GameObject> self);
     // Brings the kept activeInHierarchy of this object, and of its subtree where it changes, in
     // line with the own flags up the chain; run at once after a flag or a parent changes.
     void UpdateActiveInHierarchy();
