@@ -542,18 +542,41 @@ void World::DestroyComponentNow(Component& component) {
     component.destroyed_ = true;
 }
 
+namespace {
+// Appends a copy of `items` to `stack` and takes it off again at the end of the scope.
+template <typename T>
+class StackRun {
+  public:
+    StackRun(std::vector<T>& stack, const std::vector<T>& items)
+        : stack_(stack), first_(stack.size()) {
+        stack_.insert(stack_.end(), items.begin(), items.end());
+        last_ = stack_.size();
+    }
+    ~StackRun() { stack_.resize(first_); }
+    StackRun(const StackRun&) = delete;
+    StackRun& operator=(const StackRun&) = delete;
+
+    // By index: a nested run may grow the stack meanwhile.
+    template <typename F>
+    void ForEach(F&& visit) const {
+        for (size_t i = first_; i < last_; ++i) {
+            visit(*stack_[i]);
+        }
+    }
+
+  private:
+    std::vector<T>& stack_;
+    size_t first_;
+    size_t last_ = 0;
+};
+}  // namespace
+
 void World::DestroyNow(GameObject& object) {
-    auto children = object.children();
-    for (const auto& child : children) {
-        DestroyNow(*child);
-    }
-    auto components = object.components();
-    for (const auto& component : components) {
-        GoDormant(*component);
-    }
-    for (const auto& component : components) {
-        DestroyComponentNow(*component);
-    }
+    StackRun children(dyingChildren_, object.children());
+    children.ForEach([this](GameObject& child) { DestroyNow(child); });
+    StackRun components(dyingComponents_, object.components());
+    components.ForEach([this](Component& component) { GoDormant(component); });
+    components.ForEach([this](Component& component) { DestroyComponentNow(component); });
     object.destroyed_ = true;
 }
 

@@ -178,6 +178,10 @@ class World {
     std::vector<std::vector<Ref<Component>>> spareHandleLists_;
     std::vector<Ref<GameObject>> objectsToDestroy_;
     std::vector<Ref<Component>> componentsToDestroy_;
+    // The children and components of the objects being destroyed now, each object's run above
+    // those of the objects whose destruction led to it: hooks may change the lists they came from.
+    std::vector<std::shared_ptr<GameObject>> dyingChildren_;
+    std::vector<std::shared_ptr<Component>> dyingComponents_;
     std::vector<bool> pendingFocus_;
     bool quitRequested_ = false;
     std::vector<std::pair<std::string, std::shared_ptr<const Phases>>> systems_;

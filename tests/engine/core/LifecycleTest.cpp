@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 #include "Journal.h"
 #include "engine/core/Template.h"
+#include "engine/core/World.h"
 
 using engine::GameObject;
 using testing_support::EntriesEndingWith;
@@ -155,6 +156,39 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameChildrenFirst) {
     }
     EXPECT_EQ(teardown, (Strings{"Child.OnDisable", "Child.OnDestroy", "Parent.OnDisable",
                                  "Parent.OnDestroy"}));
+}
+
+// A hook run by a destroy that destroys another tree at once: that tree goes in full, nested
+// where it is asked for, and the outer destroy then goes on with the rest of its own parts.
+TEST_F(LifecycleTest, ADestroyAskedForByADestroyHookRunsNestedAndTheOuterOneGoesOn) {
+    class Chain : public engine::Component {
+      public:
+        void OnDisable() override { engine::World::Instance().DestroyImmediate(other); }
+        GameObject* other = nullptr;
+    };
+    GameObject* other = GameObject::Create("Other");
+    other->AddComponent<Probe>();
+    GameObject* otherChild = GameObject::Create("OtherChild", other);
+    for (int i = 0; i < 3; ++i) {
+        otherChild->AddComponent<Probe>();
+    }
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject::Create("Child", parent)->AddComponent<Probe>();
+    parent->AddComponent<Probe>();
+    parent->AddComponent<Chain>()->other = other;
+    parent->AddComponent<Probe>();
+    engine::Ref<GameObject> otherHandle = other;
+    journal().clear();
+
+    engine::World::Instance().DestroyImmediate(parent);
+    EXPECT_EQ(
+        journal(),
+        (Strings{"Child.OnDisable", "Child.OnDestroy", "Parent.OnDisable", "OtherChild.OnDisable",
+                 "OtherChild.OnDisable", "OtherChild.OnDisable", "OtherChild.OnDestroy",
+                 "OtherChild.OnDestroy", "OtherChild.OnDestroy", "Other.OnDisable",
+                 "Other.OnDestroy", "Parent.OnDisable", "Parent.OnDestroy", "Parent.OnDestroy"}));
+    EXPECT_FALSE(otherHandle);
+    EXPECT_EQ(engine::Find("Parent"), nullptr);
 }
 
 TEST_F(LifecycleTest, HandleToADestroyedComponentReadsNone) {
