@@ -427,34 +427,44 @@ void World::RefreshActivation(GameObject& root, bool nowActive) {
 }
 
 void World::EndDeferredWake(GameObject& root) {
-    std::vector<std::shared_ptr<GameObject>> roots{
-        std::static_pointer_cast<GameObject>(root.shared_from_this())};
-    EndDeferredWake(roots);
+    // Held, as a hook may destroy the root at once.
+    const std::shared_ptr<GameObject> keepAlive =
+        std::static_pointer_cast<GameObject>(root.shared_from_this());
+    EndDeferredWake(std::span(&keepAlive, 1));
 }
 
-void World::EndDeferredWake(const std::vector<std::shared_ptr<GameObject>>& roots) {
+void World::EndDeferredWake(std::span<const std::shared_ptr<GameObject>> roots) {
     if (--deferredWake_ > 0) {
         return;
     }
-    std::vector<Component*> sleeping;
+    // No hook runs until the handles are taken: the gathering list is shared by nested wakes,
+    // the handle list comes from the spares.
     for (const auto& root : roots) {
         if (!root->activeInHierarchy()) {
             continue;
         }
         ForEachActivePart(*root, [&](GameObject& object) {
             for (const auto& component : object.components()) {
-                sleeping.push_back(component.get());
+                partsToWake_.push_back(component.get());
             }
         });
     }
-    std::sort(sleeping.begin(), sleeping.end(), ByCreation);
-    std::vector<Ref<Component>> handles(sleeping.begin(), sleeping.end());
+    std::sort(partsToWake_.begin(), partsToWake_.end(), ByCreation);
+    std::vector<Ref<Component>> handles;
+    if (!spareHandleLists_.empty()) {
+        handles = std::move(spareHandleLists_.back());
+        spareHandleLists_.pop_back();
+    }
+    handles.assign(partsToWake_.begin(), partsToWake_.end());
+    partsToWake_.clear();
     for (auto& handle : handles) {
         if (Component* component = handle.get();
             component && component->owner_->activeInHierarchy()) {
             Wake(*component);
         }
     }
+    handles.clear();
+    spareHandleLists_.push_back(std::move(handles));
 }
 
 size_t World::PerFrameComponentCount() const {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,7 @@ class World {
     // While positive, new components are not woken until EndDeferredWake.
     void BeginDeferredWake() { ++deferredWake_; }
     void EndDeferredWake(GameObject& root);
-    void EndDeferredWake(const std::vector<std::shared_ptr<GameObject>>& roots);
+    void EndDeferredWake(std::span<const std::shared_ptr<GameObject>> roots);
     size_t PerFrameComponentCount() const;
 
     // Runs `hook` on the component, logging an exception as an error naming the object.
@@ -182,6 +183,8 @@ class World {
     // those of the objects whose destruction led to it: hooks may change the lists they came from.
     std::vector<std::shared_ptr<GameObject>> dyingChildren_;
     std::vector<std::shared_ptr<Component>> dyingComponents_;
+    // The parts a deferred wake gathers, sorted before any of their hooks runs.
+    std::vector<Component*> partsToWake_;
     std::vector<bool> pendingFocus_;
     bool quitRequested_ = false;
     std::vector<std::pair<std::string, std::shared_ptr<const Phases>>> systems_;

@@ -353,6 +353,32 @@ TEST_F(LifecycleTest, TemplateBuildsACloneThenWakesItInCreationOrder) {
                                   "Mark.Awake", "Mark.OnEnable"}));
 }
 
+// A part that makes another clone as it wakes: that clone wakes in full at once, and the outer
+// wake then goes on with the parts after it, each woken once.
+TEST_F(LifecycleTest, ACloneMadeWhileAnotherWakesWakesNestedAndTheOuterOneGoesOn) {
+    static const engine::Template inner("Inner", [](GameObject& root) {
+        root.AddComponent<Probe>();
+        GameObject::Create("InnerMark", &root)->AddComponent<Probe>();
+    });
+    class Spawner : public engine::Component {
+      public:
+        void Awake() override {
+            Probe::Journal().push_back("spawning");
+            inner.Instantiate(&gameObject());
+        }
+    };
+    const engine::Template outer("Outer", [](GameObject& root) {
+        root.AddComponent<Probe>();
+        root.AddComponent<Spawner>();
+        GameObject::Create("After", &root)->AddComponent<Probe>();
+    });
+    outer.Instantiate(nullptr);
+    EXPECT_EQ(journal(), (Strings{"Outer(Clone).Awake", "Outer(Clone).OnEnable", "spawning",
+                                  "Outer(Clone).ChildrenChanged", "Inner(Clone).Awake",
+                                  "Inner(Clone).OnEnable", "InnerMark.Awake", "InnerMark.OnEnable",
+                                  "After.Awake", "After.OnEnable"}));
+}
+
 TEST_F(LifecycleTest, SearchesSkipInactiveObjectsUnlessAsked) {
     GameObject* visible = GameObject::Create("Square");
     visible->SetTag("RedJail");
