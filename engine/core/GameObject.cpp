@@ -7,6 +7,18 @@
 
 namespace engine {
 
+namespace {
+// Most objects get a few children or components: room for them at the first, rather than a
+// list that grows one by one.
+template <typename T>
+void ReserveFirst(std::vector<T>& list) {
+    constexpr size_t kFirstRoom = 4;
+    if (list.capacity() == 0) {
+        list.reserve(kFirstRoom);
+    }
+}
+}  // namespace
+
 GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
     auto object = std::make_shared<GameObject>(name);
     GameObject* made = object.get();
@@ -114,6 +126,7 @@ std::shared_ptr<GameObject> GameObject::DetachFromParent() {
 }
 
 void GameObject::AttachTo(GameObject* newParent, std::shared_ptr<GameObject> self) {
+    ReserveFirst(newParent->children_);
     newParent->children_.push_back(std::move(self));
     parent_ = newParent;
     transform_.Changed();
@@ -191,6 +204,7 @@ Component* GameObject::AttachComponent(std::shared_ptr<Component> component,
     raw->phases_ = traits.phases;
     raw->hearsChildrenChanged_ = traits.hearsChildrenChanged;
     raw->kindIndex_ = traits.kindIndex;
+    ReserveFirst(components_);
     components_.push_back(std::move(component));
     World::Instance().OnComponentAttached(*raw);
     return raw;
