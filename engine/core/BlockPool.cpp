@@ -11,7 +11,7 @@ BlockPool& BlockPool::Shared() {
 }
 
 void* BlockPool::Take(size_t size) {
-    if (size > kLargest) {
+    if (!kKeepsBlocks || size > kLargest) {
         return ::operator new(size);
     }
     std::vector<void*>& kept = free_[ClassOf(size)];
@@ -27,7 +27,7 @@ void BlockPool::Give(void* block, size_t size) {
     if (block == nullptr) {
         return;
     }
-    if (size > kLargest) {
+    if (!kKeepsBlocks || size > kLargest) {
         ::operator delete(block);
         return;
     }
