@@ -21,10 +21,12 @@ namespace content {
 // source. Every tap goes through the input queue. The match's trace goes to the given sink.
 class MatchDriver {
   public:
-    // Fixed steps keep their length whatever the frame; a wait ends on the first frame after it
-    // runs out, so frames much longer than the die's picture time only stretch the game time
-    // (and the fixed steps run in it) without saving work.
-    static constexpr double kFrameSeconds = 0.05;
+    // The matches are the same whatever the frame; only their cost moves. Fixed steps keep their
+    // length, and a wait ends on the first frame after it runs out, so a longer frame means
+    // fewer frames but more game time (and fixed steps run in it). With a frame's own cost now
+    // small, frames from 1/15 to 1/7 s cost about the same, some 6% less than 1/20 s; 1/8 s
+    // costs least.
+    static constexpr double kFrameSeconds = 0.125;
 
     MatchDriver(engine::HeadlessBackend& backend, game::MatchTrace::Sink sink);
 
