@@ -24,10 +24,16 @@ VoiceId HeadlessMixer::Start(const VoiceRequest& request) {
     return id;
 }
 
-const HeadlessMixer::Voice* HeadlessMixer::Find(VoiceId voice) const {
+std::vector<std::pair<VoiceId, HeadlessMixer::Voice>>::const_iterator HeadlessMixer::Place(
+    VoiceId voice) const {
     auto found = std::lower_bound(voices_.begin(), voices_.end(), voice,
                                   [](const auto& entry, VoiceId id) { return entry.first < id; });
-    return found != voices_.end() && found->first == voice ? &found->second : nullptr;
+    return found != voices_.end() && found->first == voice ? found : voices_.end();
+}
+
+const HeadlessMixer::Voice* HeadlessMixer::Find(VoiceId voice) const {
+    auto found = Place(voice);
+    return found != voices_.end() ? &found->second : nullptr;
 }
 
 HeadlessMixer::Voice* HeadlessMixer::Find(VoiceId voice) {
@@ -35,9 +41,9 @@ HeadlessMixer::Voice* HeadlessMixer::Find(VoiceId voice) {
 }
 
 void HeadlessMixer::Stop(VoiceId voice) {
-    if (const Voice* found = Find(voice)) {
-        Record(*found, MixerEvent::Kind::Stop);
-        std::erase_if(voices_, [voice](const auto& entry) { return entry.first == voice; });
+    if (auto found = Place(voice); found != voices_.end()) {
+        Record(found->second, MixerEvent::Kind::Stop);
+        voices_.erase(found);
     }
 }
 

@@ -64,6 +64,8 @@ class HeadlessMixer : public Mixer {
     // The active voice with the id, or none.
     const Voice* Find(VoiceId voice) const;
     Voice* Find(VoiceId voice);
+    // Where the voice is kept, or the end.
+    std::vector<std::pair<VoiceId, Voice>>::const_iterator Place(VoiceId voice) const;
     void Record(const Voice& voice, MixerEvent::Kind kind);
     void DropOldestBeyondLimit();
     // Moves a voice on by `seconds`; false once a clip without looping has run out.
