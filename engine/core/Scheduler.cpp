@@ -156,10 +156,10 @@ void Scheduler::Suspend(coro::coroutine_handle<> leaf, Wait&& wait) {
     entry.suspendedOnFixedStep = time_.fixedStep;
     if (wait.kind == Wait::Kind::Scaled) {
         entry.resumeAt = time_.scaledNow + wait.seconds;
-        earliestScaled_ = std::min(earliestScaled_, entry.resumeAt);
+        NoteTimedWait(wait.kind, entry.resumeAt);
     } else if (wait.kind == Wait::Kind::Real) {
         entry.resumeAt = time_.pacedRealNow + wait.seconds;
-        earliestReal_ = std::min(earliestReal_, entry.resumeAt);
+        NoteTimedWait(wait.kind, entry.resumeAt);
     } else if (wait.kind != Wait::Kind::Fixed) {
         entry.waitsEveryFrame = true;
         ++everyFrameWaiters_;
@@ -219,6 +219,10 @@ void Scheduler::ResumeDueRoutines() {
     // The routines there were when the pass began, in starting order; those started during it
     // wait for the next. Running one may finish or start others, so after each the walk finds
     // its place again by id.
+    // The earliest ends are worked out again as the pass goes: from the waits it leaves as they
+    // are, and through Suspend from those begun during it. One that ends during the pass may
+    // leave them early, which costs a look on a frame, never a missed resume.
+    earliestScaled_ = earliestReal_ = std::numeric_limits<double>::infinity();
     uint64_t last = routines_.empty() ? 0 : routines_.back()->id;
     for (size_t at = 0; at < routines_.size() && routines_[at]->id <= last;) {
         Entry& entry = *routines_[at];
@@ -227,20 +231,18 @@ void Scheduler::ResumeDueRoutines() {
             Finish(id);
         } else if (entry.wait.kind == Wait::Kind::Condition ? DueGuarded(entry) : IsDue(entry)) {
             Resume(entry);
+        } else if (entry.leaf) {
+            NoteTimedWait(entry.wait.kind, entry.resumeAt);
         }
         at = at < routines_.size() && routines_[at]->id == id ? at + 1 : PositionAfter(id);
     }
-    // The timed waits left, those begun during the pass included.
-    earliestScaled_ = earliestReal_ = std::numeric_limits<double>::infinity();
-    for (const auto& entry : routines_) {
-        if (!entry->leaf) {
-            continue;
-        }
-        if (entry->wait.kind == Wait::Kind::Scaled) {
-            earliestScaled_ = std::min(earliestScaled_, entry->resumeAt);
-        } else if (entry->wait.kind == Wait::Kind::Real) {
-            earliestReal_ = std::min(earliestReal_, entry->resumeAt);
-        }
+}
+
+void Scheduler::NoteTimedWait(Wait::Kind kind, double resumeAt) {
+    if (kind == Wait::Kind::Scaled) {
+        earliestScaled_ = std::min(earliestScaled_, resumeAt);
+    } else if (kind == Wait::Kind::Real) {
+        earliestReal_ = std::min(earliestReal_, resumeAt);
     }
 }
 

@@ -120,6 +120,8 @@ class Scheduler {
                time_.pacedRealNow + kTimeTolerance >= earliestReal_;
     }
     void ResumeDueRoutines();
+    // Brings the earliest end of the kind's timed waits forward to `resumeAt` if it is sooner.
+    void NoteTimedWait(Wait::Kind kind, double resumeAt);
     void StopWaitingEveryFrame(Entry& entry);
     // The index of the first routine started after the one with `id`.
     size_t PositionAfter(uint64_t id) const;
