@@ -1,5 +1,6 @@
 #include "game/board/TokenSlotHandler.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/board/TokenController.h"
@@ -7,7 +8,8 @@
 namespace game {
 
 int TokenSlotHandler::tokenCount() const {
-    return static_cast<int>(TokenController::TokensBelow(gameObject()).size());
+    return static_cast<int>(std::count_if(
+        tokens_.begin(), tokens_.end(), [](const auto& token) { return token.get() != nullptr; }));
 }
 
 bool TokenSlotHandler::IsSquareBlock(TokenColors tokenColor) const {
