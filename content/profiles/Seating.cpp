@@ -31,9 +31,11 @@ void SeatTheMatch(const std::vector<SeatKind>& seats) {
             record.CopyFrom(game::PlayerParameters("", engine::Sprite(), "", false));
         } else if (seats[i] == SeatKind::Human) {
             ++humansSeated;
-            record.CopyFrom(game::PlayerParameters("", avatars[(humansSeated - 1) % avatars.size()],
-                                                   "Player " + std::to_string(humansSeated),
-                                                   false));
+            // Like the authored first-run names, the numbered ones are text keys, so that a
+            // seated person is named in the current language.
+            record.CopyFrom(game::PlayerParameters(
+                "", avatars[(humansSeated - 1) % avatars.size()],
+                game::Localisation::GetString("Player " + std::to_string(humansSeated)), false));
         } else {
             record.CopyFrom(*bots[botsSeated++ % bots.size()]);
             // A bot profile's name is a text key; seated straight from here it skips the menu

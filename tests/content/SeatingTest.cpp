@@ -47,7 +47,7 @@ TEST_F(SeatingTest, SeatedBotsAreNamedInTheCurrentLanguage) {
 
     EXPECT_EQ(Seat(0).ProfileName, "Bot Bolzen");
     EXPECT_EQ(Seat(1).ProfileName, "Glückswürfel");
-    EXPECT_EQ(Seat(2).ProfileName, "Player 1") << "a person's name is no text key";
+    EXPECT_EQ(Seat(2).ProfileName, "Spieler 1") << "a numbered person, as on a first run";
     EXPECT_EQ(content::BotProfiles()[0]->ProfileName, "Bot Bolt")
         << "the profile itself keeps its key";
 }
