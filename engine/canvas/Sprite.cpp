@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <cstdlib>
+#include <forward_list>
 #include <optional>
 #include <sstream>
 #include <unordered_map>
@@ -67,6 +68,25 @@ std::optional<Vec2> SvgSize(const std::string& name) {
     return ViewBoxSize(svg.attribute("viewBox").as_string());
 }
 }  // namespace
+
+Sprite::Sprite(const std::string& name, Vec2 nativeSize) {
+    // Each name's sizes in a list: its nodes, which the sprites point to, never move. Made on the
+    // heap and never destroyed, so a sprite read while statics are torn down still has its name.
+    static auto* records = new std::unordered_map<std::string, std::forward_list<Picture>>();
+    std::forward_list<Picture>& sizes = (*records)[name];
+    for (const Picture& picture : sizes) {
+        if (picture.nativeSize == nativeSize) {
+            picture_ = &picture;
+            return;
+        }
+    }
+    picture_ = &sizes.emplace_front(Picture{name, nativeSize});
+}
+
+const std::string& Sprite::NoName() {
+    static const auto* none = new std::string();
+    return *none;
+}
 
 Sprite Sprite::Load(const std::string& name) {
     auto& cache = Cache();

@@ -71,6 +71,29 @@ TEST_F(SpriteTest, LoadsAreCachedAndEqualByName) {
     EXPECT_EQ(Sprite::Load("token").nativeSize(), (Vec2{10, 10}));
 }
 
+// Sprites share one record per name and size: a sprite of another size is a record of its own, and
+// a sprite keeps its name and size after the cache of loaded pictures is cleared.
+TEST_F(SpriteTest, EachSpriteKeepsItsOwnNameAndSize) {
+    WritePicture("avatar", R"(<svg width="256" height="128"/>)");
+    Sprite loaded = Sprite::Load("avatar");
+    Sprite smaller("avatar", {64, 32});
+    Sprite again("avatar", {64, 32});
+    Sprite other("avatar_2", {64, 32});
+    Sprite::ClearCache();
+    std::filesystem::remove(root / "pictures" / "avatar.svg");
+    EXPECT_EQ(loaded.name(), "avatar");
+    EXPECT_EQ(loaded.nativeSize(), (Vec2{256, 128}));
+    EXPECT_EQ(smaller.nativeSize(), (Vec2{64, 32}));
+    EXPECT_EQ(other.name(), "avatar_2");
+    EXPECT_EQ(other.nativeSize(), (Vec2{64, 32}));
+    EXPECT_EQ(loaded, smaller);
+    EXPECT_EQ(smaller, again);
+    EXPECT_FALSE(smaller == other);
+    EXPECT_EQ(Sprite(), Sprite("", {}));
+    EXPECT_TRUE(Sprite("", {5, 5}).empty());
+    EXPECT_EQ(Sprite().nativeSize(), (Vec2{}));
+}
+
 TEST_F(SpriteTest, BadNamesAndUnreadablePicturesGiveTheEmptySprite) {
     WritePicture("nosize", "<svg/>");
     WritePicture("broken", "<svg width=");
