@@ -43,10 +43,7 @@ const RectTransform::Derived& RectTransform::Recompute() const {
     Derived& d = derived_;
     d.hasWorldToLocal = false;
     if (staleness_ == Staleness::Translation) {
-        // The translation of the full product below, with the same operations.
-        Vec2 translation = d.anchorReference + fields_.anchoredPosition;
-        Vec2 world =
-            parentDerived != nullptr ? parentDerived->localToWorld.Apply(translation) : translation;
+        Vec2 world = WorldTranslation(parentDerived);
         d.localToWorld.tx = world.x;
         d.localToWorld.ty = world.y;
     } else {
@@ -57,6 +54,12 @@ const RectTransform::Derived& RectTransform::Recompute() const {
     }
     staleness_ = Staleness::None;
     return d;
+}
+
+Vec2 RectTransform::WorldTranslation(const Derived* parentDerived) const {
+    // The translation of the full product in WorkOutPlacement, with the same operations.
+    Vec2 translation = derived_.anchorReference + fields_.anchoredPosition;
+    return parentDerived != nullptr ? parentDerived->localToWorld.Apply(translation) : translation;
 }
 
 void RectTransform::WorkOutRect(const Derived* parentDerived) const {
@@ -154,8 +157,20 @@ void RectTransform::SetPosition(Vec2 world) {
 }
 
 void RectTransform::Translate(Vec2 worldDelta) {
-    const Derived& d = Current();
-    PlaceAt(d.localToWorld.Apply({}) + worldDelta, d);
+    if (staleness_ != Staleness::Translation) {
+        const Derived& d = Current();
+        PlaceAt(d.localToWorld.Apply({}) + worldDelta, d);
+        return;
+    }
+    // A move step by step (the die, each fixed step) finds only the translation out of date, and
+    // puts it out of date again at once: it is worked out here as Recompute would, without being
+    // kept. The matrix's other entries are current.
+    const RectTransform* up = parent();
+    Affine toWorld = derived_.localToWorld;
+    Vec2 translation = WorldTranslation(up != nullptr ? &up->Current() : nullptr);
+    toWorld.tx = translation.x;
+    toWorld.ty = translation.y;
+    PlaceAt(toWorld.Apply({}) + worldDelta, derived_);
 }
 
 void RectTransform::PlaceAt(Vec2 world, const Derived& current) {

@@ -158,6 +158,9 @@ class RectTransform {
         return staleness_ == Staleness::None ? derived_ : Recompute();
     }
     const Derived& Recompute() const;
+    // The world translation of the kept matrix, from the fields and anchor reference, given the
+    // parent's current values.
+    Vec2 WorldTranslation(const Derived* parentDerived) const;
     void WorkOutRect(const Derived* parentDerived) const;
     void WorkOutPlacement(const Derived* parentDerived) const;
     // Writing a field's own value again (bit for bit) changes nothing below it.
@@ -184,8 +187,8 @@ class RectTransform {
         return staleness_ == Staleness::Everything ? Current().anchorReference
                                                    : derived_.anchorReference;
     }
-    // Puts the object at `world`, given values that Current() has just made current (and with
-    // them the parent's).
+    // Puts the object at `world`, given values whose anchor reference is current, with the
+    // parent's values current too.
     void PlaceAt(Vec2 world, const Derived& current);
     // The inverse of the kept matrix; only right after Current() has made it current.
     const Affine& KeptWorldToLocal() const;

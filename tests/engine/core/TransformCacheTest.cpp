@@ -482,4 +482,39 @@ TEST_F(TransformInvalidationTest, KeptValuesBelowAChangeAreThoseOfAFreshHierarch
     }
 }
 
+// The die moves by a step each fixed step with no read between: each step must land bit for bit
+// where it lands when the position is read before it, under a turned and scaled parent, and leave
+// the kept values those of a fresh hierarchy.
+TEST_F(TransformInvalidationTest, StepsInARowLandWhereStepsWithReadsBetweenLand) {
+    GameObject* copy = FreshCopy(*top, nullptr);
+    GameObject* copiedChild = copy->GetChild(0)->GetChild(0);
+    ReadAll(*copy);
+    const Vec2 steps[] = {{0.37f, -1.9f}, {0.37f, -1.9f}, {-2.6f, 0.11f}, {5.3f, 7.7f}};
+    for (Vec2 step : steps) {
+        child->transform().Translate(step);
+        (void)copiedChild->transform().position();
+        copiedChild->transform().Translate(step);
+        EXPECT_EQ(child->transform().anchoredPosition(),
+                  copiedChild->transform().anchoredPosition());
+    }
+    middle->transform().SetLocalRotation(25.0f);
+    copy->GetChild(0)->transform().SetLocalRotation(25.0f);
+    child->transform().Translate({1.0f, 1.0f});
+    child->transform().Translate({1.0f, 1.0f});
+    copiedChild->transform().Translate({1.0f, 1.0f});
+    (void)copiedChild->transform().position();
+    copiedChild->transform().Translate({1.0f, 1.0f});
+    EXPECT_EQ(child->transform().anchoredPosition(), copiedChild->transform().anchoredPosition())
+        << "after the parent turned";
+    for (GameObject* each : {middle, copy->GetChild(0)}) {
+        each->transform().Translate({-4.0f, 3.5f});
+    }
+    child->transform().Translate({0.5f, 0.25f});
+    (void)copiedChild->transform().position();
+    copiedChild->transform().Translate({0.5f, 0.25f});
+    EXPECT_EQ(child->transform().anchoredPosition(), copiedChild->transform().anchoredPosition())
+        << "after the parent moved too";
+    ExpectEveryRootSameAsAFreshCopy("steps in a row");
+}
+
 }  // namespace
