@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <vector>
+#include <new>
+#include <utility>
 
 namespace engine {
 
@@ -31,18 +33,45 @@ class BlockPool {
     static constexpr size_t kGranule = 32;
     static constexpr size_t kLargest = 2048;
 
-    // The pool of the process; it lives until the end, so blocks freed at exit still find it.
-    static BlockPool& Shared();
-
-    void* Take(size_t size);
-    void Give(void* block, size_t size);
-
-  private:
-    static size_t ClassOf(size_t size) {
-        return (size + kGranule - 1) / kGranule;
+    // The pool of the process. It is set up before any code runs and never torn down, so blocks
+    // freed by static destructors at exit still find it.
+    static BlockPool& Shared() {
+        return shared_;
     }
 
-    std::array<std::vector<void*>, kLargest / kGranule + 1> free_;
+    // Inline, so that the size class of a block of fixed size is worked out when compiling.
+    void* Take(size_t size) {
+        if (kKeepsBlocks && size <= kLargest) {
+            FreeBlock*& kept = free_[ClassOf(size)];
+            if (kept != nullptr) {
+                return std::exchange(kept, kept->next);
+            }
+            return ::operator new(ClassOf(size) * kGranule);
+        }
+        return ::operator new(size);
+    }
+    void Give(void* block, size_t size) {
+        if (kKeepsBlocks && block != nullptr && size <= kLargest) {
+            FreeBlock*& kept = free_[ClassOf(size)];
+            kept = ::new (block) FreeBlock{kept};
+            return;
+        }
+        ::operator delete(block);
+    }
+
+  private:
+    // A kept block holds the link to the next kept block of its class.
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+
+    // Even an empty block gets a granule, the room for its link once it is kept.
+    static constexpr size_t ClassOf(size_t size) {
+        return (std::max(size, size_t{1}) + kGranule - 1) / kGranule;
+    }
+
+    static BlockPool shared_;
+    std::array<FreeBlock*, kLargest / kGranule + 1> free_{};
 };
 
 // An allocator from the shared pool, for std::allocate_shared.

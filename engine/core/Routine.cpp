@@ -1,17 +1,8 @@
 #include "engine/core/Routine.h"
 
-#include "engine/core/BlockPool.h"
 #include "engine/core/Scheduler.h"
 
 namespace engine {
-
-void* Routine::promise_type::operator new(std::size_t size) {
-    return BlockPool::Shared().Take(size);
-}
-
-void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-    BlockPool::Shared().Give(frame, size);
-}
 
 coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
     auto continuation = finished.promise().continuation;

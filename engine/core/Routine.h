@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Coro.h"
 
 namespace engine {
@@ -33,8 +34,10 @@ class Routine {
         void unhandled_exception() noexcept { error = std::current_exception(); }
 
         // Frames come from a pool: routines are started and ended many times a frame.
-        static void* operator new(std::size_t size);
-        static void operator delete(void* frame, std::size_t size) noexcept;
+        static void* operator new(std::size_t size) { return BlockPool::Shared().Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            BlockPool::Shared().Give(frame, size);
+        }
     };
 
     Routine() = default;

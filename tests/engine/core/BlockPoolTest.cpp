@@ -24,6 +24,25 @@ TEST(BlockPoolTest, AFreedBlockServesTheNextRequestOfItsSizeClassAndNoOther) {
     pool.Give(larger, 200);
 }
 
+TEST(BlockPoolTest, EveryKeptBlockOfAClassIsHandedOutAgainLastFreedFirst) {
+    if (!BlockPool::kKeepsBlocks) {
+        GTEST_SKIP() << "a sanitized build hands every block back to the heap";
+    }
+    BlockPool& pool = BlockPool::Shared();
+    constexpr size_t kSize = 3 * BlockPool::kGranule;
+    void* blocks[] = {pool.Take(kSize), pool.Take(kSize), pool.Take(kSize)};
+    for (void* block : blocks) {
+        std::memset(block, 0xcd, kSize);
+        pool.Give(block, kSize);
+    }
+    EXPECT_EQ(pool.Take(kSize), blocks[2]);
+    EXPECT_EQ(pool.Take(kSize), blocks[1]);
+    EXPECT_EQ(pool.Take(kSize), blocks[0]);
+    for (void* block : blocks) {
+        pool.Give(block, kSize);
+    }
+}
+
 TEST(BlockPoolDeathTest, AUseAfterFreeOfAPooledBlockIsReportedUnderTheSanitizer) {
     if (!BlockPool::kUnderAddressSanitizer) {
         GTEST_SKIP() << "only a sanitized build reports a use after free";
