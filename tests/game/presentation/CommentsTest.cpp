@@ -194,6 +194,24 @@ TEST_F(CommentsTest, ACommentWithoutValuesIsShownAsWrittenWithoutALookup) {
     EXPECT_FALSE(Logged("Unknown string"));
 }
 
+// The stripe keeps the translations it has shown; texts loaded again, in another language or from
+// a changed file, replace them.
+TEST_F(CommentsTest, AShownTranslationGivesWayToTextsLoadedLater) {
+    comments->ShowComment(kMoves, {{"Anna", "{player_color}"}, {"2", "{number}"}});
+    EXPECT_EQ(Shown(), "2 squares forward for Anna.");
+    std::ofstream(languageRoot / "languages" / "German.xml")
+        << R"(<strings><string name="Player {player_color} moves forward {number} cells.">)"
+           R"({player_color} zieht {number} Felder vor.</string></strings>)";
+    game::Localisation::CurrentLanguage = game::DeviceLanguage::German;
+    game::Localisation::LoadLanguage();
+    comments->ShowComment(kMoves, {{"Anna", "{player_color}"}, {"2", "{number}"}});
+    EXPECT_EQ(Shown(), "Anna zieht 2 Felder vor.");
+    game::Localisation::ResetForNewProcess();
+    game::Localisation::LoadLanguage();
+    comments->ShowComment(kMoves, {{"Anna", "{player_color}"}, {"3", "{number}"}});
+    EXPECT_EQ(Shown(), "3 squares forward for Anna.");
+}
+
 TEST_F(CommentsTest, TheShippedRussianTranslationKeepsItsPlaceholdersForTheNames) {
     engine::Resources::SetRoot(shippedRoot);
     game::Localisation::CurrentLanguage = game::DeviceLanguage::Russian;
