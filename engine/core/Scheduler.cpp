@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -284,13 +285,12 @@ void Scheduler::InvokeAfterFixedSteps(Component& owner, std::function<void()> ca
     delayed->ownerKey = &owner;
     delayed->call = std::move(call);
     delayed->name = std::move(name);
-    delayed->dueAt =
-        static_cast<double>(time_.fixedStep + static_cast<uint64_t>(std::max(steps, 1)));
+    uint64_t dueStep = time_.fixedStep + static_cast<uint64_t>(std::max(steps, 1));
+    delayed->dueAt = static_cast<double>(dueStep);
     delayed->onFixedSteps = true;
     delayed->scheduledOnFrame = time_.frame;
-    earliestFixedStepCall_ = std::min(earliestFixedStepCall_, delayed->dueAt);
+    earliestFixedStepCall_ = std::min(earliestFixedStepCall_, dueStep);
     calls_.push_back(std::move(delayed));
-    ++fixedStepCalls_;
 }
 
 void Scheduler::CancelInvoke(const Component* owner, const std::string& name) {
@@ -300,18 +300,7 @@ void Scheduler::CancelInvoke(const Component* owner, const std::string& name) {
     for (auto& delayed : firing_) {
         delayed->cancelled = delayed->cancelled || matches(delayed);
     }
-    EraseCalls(matches);
-}
-
-template <class Matches>
-void Scheduler::EraseCalls(Matches&& matches) {
-    std::erase_if(calls_, [&](const std::shared_ptr<DelayedCall>& delayed) {
-        if (!matches(delayed)) {
-            return false;
-        }
-        fixedStepCalls_ -= delayed->onFixedSteps ? 1 : 0;
-        return true;
-    });
+    std::erase_if(calls_, matches);
 }
 
 bool Scheduler::IsInvoking(const Component* owner, const std::string& name) const {
@@ -335,7 +324,7 @@ void Scheduler::RunDueCalls() {
         return;
     }
     // Calls whose owner went without cancelling them are dropped as the calls are looked over.
-    EraseCalls([](const auto& delayed) { return !delayed->owner; });
+    std::erase_if(calls_, [](const auto& delayed) { return !delayed->owner; });
     FireDueCalls([this](const DelayedCall& delayed) {
         return !delayed.onFixedSteps && time_.frame > delayed.scheduledOnFrame &&
                time_.scaledNow + kTimeTolerance >= delayed.dueAt;
@@ -347,7 +336,9 @@ void Scheduler::FireDueFixedStepCalls() {
     FireDueCalls([this](const DelayedCall& delayed) {
         return delayed.onFixedSteps && static_cast<double>(time_.fixedStep) >= delayed.dueAt;
     });
-    earliestFixedStepCall_ = EarliestDue(true);
+    double earliest = EarliestDue(true);
+    earliestFixedStepCall_ = std::isinf(earliest) ? std::numeric_limits<uint64_t>::max()
+                                                  : static_cast<uint64_t>(earliest);
 }
 
 template <class IsDueNow>
@@ -364,7 +355,7 @@ void Scheduler::FireDueCalls(IsDueNow&& isDueNow) {
         return;
     }
     // One-shot calls leave the list before they run; repeating ones move on to their next time.
-    EraseCalls([&](const auto& delayed) {
+    std::erase_if(calls_, [&](const auto& delayed) {
         return delayed->repeatSeconds <= 0.0 &&
                std::find(due.begin(), due.end(), delayed) != due.end();
     });

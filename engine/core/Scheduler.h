@@ -65,8 +65,7 @@ class Scheduler {
     // Called by the frame loop.
     // These two run every fixed step, so they return at once, inline, when nothing can be due.
     void RunDueFixedStepCalls() {
-        if (fixedStepCalls_ != 0 &&
-            static_cast<double>(time_.fixedStep) >= earliestFixedStepCall_) {
+        if (time_.fixedStep >= earliestFixedStepCall_) {
             FireDueFixedStepCalls();
         }
     }
@@ -134,8 +133,6 @@ class Scheduler {
     double EarliestDue(bool onFixedSteps) const;
     template <class IsDueNow>
     void FireDueCalls(IsDueNow&& isDueNow);
-    template <class Matches>
-    void EraseCalls(Matches&& matches);
 
     const Time& time_;
     uint64_t nextId_ = 1;
@@ -151,11 +148,10 @@ class Scheduler {
     double earliestScaled_ = std::numeric_limits<double>::infinity();
     double earliestReal_ = std::numeric_limits<double>::infinity();
     std::vector<std::shared_ptr<DelayedCall>> calls_;
-    size_t fixedStepCalls_ = 0;
-    // No call of the kind is due before these (scaled seconds, fixed step numbers); the passes
-    // over the calls start only then.
+    // No call of the kind is due before these (scaled seconds, fixed step number, never while
+    // no call counts fixed steps); the passes over the calls start only then.
     double earliestScaledCall_ = 0.0;
-    double earliestFixedStepCall_ = 0.0;
+    uint64_t earliestFixedStepCall_ = std::numeric_limits<uint64_t>::max();
     std::vector<std::shared_ptr<DelayedCall>> firing_;
     std::vector<std::shared_ptr<DelayedCall>> dueCalls_;
     std::vector<Entry*> resuming_;
