@@ -74,15 +74,19 @@ double HeadlessMixer::Position(VoiceId voice) const {
 
 void HeadlessMixer::Update(double realNow) {
     // A clock that went backwards belongs to a fresh world: count from there.
-    double elapsed = lastUpdate_ && realNow >= *lastUpdate_ ? realNow - *lastUpdate_ : 0.0;
+    double elapsed = realNow >= lastUpdate_ ? realNow - lastUpdate_ : 0.0;
     lastUpdate_ = realNow;
-    for (size_t i = 0; i < voices_.size();) {
-        if (Advance(voices_[i].second, elapsed)) {
-            ++i;
-        } else {
-            voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(i));
-        }
+    bool anyEnded = false;
+    for (auto& entry : voices_) {
+        anyEnded |= !Advance(entry.second, elapsed);
     }
+    if (anyEnded) {
+        DropEnded();
+    }
+}
+
+void HeadlessMixer::DropEnded() {
+    std::erase_if(voices_, [](const auto& entry) { return HasEnded(entry.second); });
 }
 
 bool HeadlessMixer::Wrap(Voice& voice) {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <deque>
-#include <optional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,12 +78,19 @@ class HeadlessMixer : public Mixer {
     }
     // A voice that reached its clip's end: back to the start when it loops, else false.
     static bool Wrap(Voice& voice);
+    // After Advance: a looping voice has wrapped, so only one that ran out stands at its end.
+    static bool HasEnded(const Voice& voice) {
+        return !voice.paused && voice.position >= voice.length;
+    }
+    // Out of line: voices seldom end, and the walk of every frame stays small without it.
+    [[gnu::noinline]] void DropEnded();
 
     // In order of their ids, that is of starting; walked every frame, so a flat list.
     std::vector<std::pair<VoiceId, Voice>> voices_;
     std::deque<MixerEvent> events_;
     size_t eventLimit_ = kDefaultEventLimit;
-    std::optional<double> lastUpdate_;
+    // None yet at first: the first update counts no time.
+    double lastUpdate_ = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace engine
