@@ -9,25 +9,26 @@
 
 namespace game {
 
+// Each handle is read once: every seat's display is switched at every turn.
 void Player::ToggleTurn(bool status) {
-    if (!playerHUD) {
+    PlayerHUD* hud = playerHUD.get();
+    if (hud == nullptr) {
         return;
     }
-    if (playerHUD->turnIndicator) {
-        playerHUD->turnIndicator->SetActive(status);
+    if (engine::GameObject* indicator = hud->turnIndicator.get()) {
+        indicator->SetActive(status);
     }
-    if (playerHUD->dicePanel) {
-        playerHUD->dicePanel->SetActive(status);
+    if (engine::GameObject* dicePanel = hud->dicePanel.get()) {
+        dicePanel->SetActive(status);
     }
     if (!status) {
-        HideThrowControls();
+        HideThrowControls(hud->gameObject());
     }
 }
 
 // The die switches the throw ring of the panel it sits in and the dice panel shows the throw
 // button; neither reaches a panel the die has left, so a seat losing the turn puts both away.
-void Player::HideThrowControls() {
-    engine::GameObject& panel = playerHUD->gameObject();
+void Player::HideThrowControls(engine::GameObject& panel) {
     for (size_t index : {PanelLayout::kThrowControl, PanelLayout::kThrowButton}) {
         if (index < panel.childCount()) {
             panel.GetChild(index)->SetActive(false);

@@ -9,8 +9,9 @@
 #include "game/core/GameConfig.h"
 
 namespace engine {
+class GameObject;
 class Sprite;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -48,7 +49,7 @@ class Player {
     void EvaluateMove(int32_t MoveValue);
 
   private:
-    void HideThrowControls();
+    void HideThrowControls(engine::GameObject& panel);
     // The tokens that `MoveValue` lets move, each token asked and marked.
     std::vector<TokenController*> MarkMovableTokens(int32_t MoveValue);
     TokenController* BotChoice(const std::vector<TokenController*>& candidates) const;
