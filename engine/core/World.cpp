@@ -126,11 +126,8 @@ void World::ReportHookFailure(const Component& component, const char* hookName, 
 // Inline in the frame: a phase whose systems are idle costs a look at each flag. The list
 // stays as it is while no system changes the systems, which a run tells.
 inline void World::RunFramePhase(const FramePhase& framePhase, const char* phaseName) {
-    const SystemRun* runs = framePhase.runs.data();
-    const size_t count = framePhase.runs.size();
-    for (size_t k = 0; k < count; ++k) {
-        if ((runs[k].hasWork == nullptr || *runs[k].hasWork) &&
-            RunSystem(framePhase, runs[k].index, *runs[k].run, phaseName)) {
+    for (const SystemRun& system : framePhase.runs) {
+        if (*system.hasWork && RunSystem(framePhase, system.index, *system.run, phaseName)) {
             return;
         }
     }
@@ -186,25 +183,31 @@ void World::ListFramePhases() {
         for (size_t i = 0; i < systems_.size(); ++i) {
             const Phases& phases = *systems_[i].second;
             if (const auto& run = phases.*framePhase.phase) {
-                framePhase.runs.push_back({i, &run, phases.work.*framePhase.hasWork});
+                static constexpr bool kAlwaysHasWork = true;
+                const bool* hasWork = phases.work.*framePhase.hasWork;
+                framePhase.runs.push_back(
+                    {hasWork != nullptr ? hasWork : &kAlwaysHasWork, i, &run});
             }
         }
     }
 }
 
+// A run that leaves the systems as they were costs no more than the guarded call.
 [[gnu::noinline]] bool World::RunSystem(const FramePhase& framePhase, size_t index,
                                         const std::function<void()>& run, const char* phaseName) {
     ++systemPasses_;
     const uint64_t listed = systemsChanged_;
     GuardSystem([this, index] { return systems_[index].first; }, phaseName, run);
-    const bool changed = systemsChanged_ != listed;
-    if (changed) {
-        // The system added or replaced one, which listed the runs again: the pass goes on over
-        // the systems as they are now, as RunSystems does.
-        RunSystemsFrom(index + 1, framePhase.phase, phaseName);
+    if (systemsChanged_ == listed) {
+        // Only a change of the systems retires phases, so there are none to let go of here.
+        --systemPasses_;
+        return false;
     }
+    // The system added or replaced one, which listed the runs again: the pass goes on over the
+    // systems as they are now, as RunSystems does.
+    RunSystemsFrom(index + 1, framePhase.phase, phaseName);
     EndSystemPass();
-    return changed;
+    return true;
 }
 
 void World::RunSystems(std::function<void()> Phases::*phase, const char* phaseName) {

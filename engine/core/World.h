@@ -130,9 +130,10 @@ class World {
     // One of the phases every frame runs, with the systems that take part in it listed (by
     // index into systems_, with their work and its flag) whenever the systems change.
     struct SystemRun {
+        // Never none: a system without a flag for the phase has one that always reads true.
+        const bool* hasWork = nullptr;
         size_t index = 0;
         const std::function<void()>* run = nullptr;
-        const bool* hasWork = nullptr;
     };
     struct FramePhase {
         std::function<void()> Phases::*phase;

@@ -41,6 +41,19 @@ TEST_F(SystemReplacementTest, ASystemReplacedWhileItRunsFinishesAndItsSuccessorR
     }
 }
 
+// What the replaced phases hold is let go of as soon as the pass that ran them is over.
+TEST_F(SystemReplacementTest, ASystemReplacedWhileItRunsIsLetGoOfAtTheEndOfItsPass) {
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = held;
+    engine::World::Phases first;
+    first.endOfFrame = [held] { engine::World::Instance().AddSystem("replacing", {}); };
+    engine::World::Instance().AddSystem("replacing", std::move(first));
+    held.reset();
+    ASSERT_FALSE(watch.expired());
+    Frame();
+    EXPECT_TRUE(watch.expired());
+}
+
 // A phase that adds a system and replaces one further down the list: in the same pass the added
 // system and the replacement run in their places; the next frame runs the systems as they are.
 TEST_F(SystemReplacementTest, SystemsAddedOrReplacedFurtherOnRunInTheSamePass) {
