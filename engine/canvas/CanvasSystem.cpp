@@ -56,8 +56,7 @@ void VisitTree(GameObject& object, bool deferCanvases, std::vector<Canvas*>& fou
         }
     }
     visit(object);
-    auto children = object.children();
-    for (const auto& child : children) {
+    for (const auto& child : object.children()) {
         VisitTree(*child, deferCanvases, foundCanvas, visit);
     }
 }
@@ -121,9 +120,10 @@ void CanvasSystem::ForEachDrawnObject(const std::function<void(GameObject&)>& vi
 GameObject* CanvasSystem::Raycast(Vec2 point) const {
     GameObject* topmost = nullptr;
     ForEachDrawnObject([&](GameObject& object) {
-        for (Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (graphic->raycastTarget && graphic->enabled() &&
-                graphic->ContainsWorldPoint(point)) {
+        for (const auto& component : object.components()) {
+            const auto* graphic = detail::As<Graphic>(component.get());
+            if (graphic != nullptr && !graphic->IsDestroyed() && graphic->raycastTarget &&
+                graphic->enabled() && graphic->ContainsWorldPoint(point)) {
                 topmost = &object;
             }
         }

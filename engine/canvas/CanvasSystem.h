@@ -42,7 +42,8 @@ class CanvasSystem {
     // Raised in the input phase as each key press is handled (see Input::KeyPressed).
     Event<KeyCode> keyPressed;
 
-    // Visits, back to front, every object that is drawn: active, under no disabled canvas.
+    // Visits, back to front, every object that is drawn: active, under no disabled canvas. The
+    // children are walked in place, so a visit must leave the hierarchy as it is.
     void ForEachDrawnObject(const std::function<void(GameObject&)>& visit) const;
     // The topmost raycast-target graphic's object at the point, or none.
     GameObject* Raycast(Vec2 point) const;
