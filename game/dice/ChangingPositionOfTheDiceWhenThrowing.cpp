@@ -18,9 +18,9 @@ void ChangingPositionOfTheDiceWhenThrowing::Start() {
     NewDice = GetComponent<game::NewDice>();
 }
 
+// The die is shown at every turn: the call's name is kept short enough to need no allocation.
 void ChangingPositionOfTheDiceWhenThrowing::OnEnable() {
-    Invoke([this] { ReturnToStrtingPosition(); }, kDelayOfReturningWhenEnabled,
-           "ReturnToStrtingPosition");
+    Invoke([this] { ReturnToStrtingPosition(); }, kDelayOfReturningWhenEnabled, "ReturnToStart");
 }
 
 void ChangingPositionOfTheDiceWhenThrowing::ReturnToStrtingPosition() {

@@ -11,7 +11,9 @@
 namespace game {
 
 namespace {
-const std::string kTimeIsUp = "the comment's time is up";
+// The name of the call that hides the comment, scheduled about every three seconds of a match:
+// short enough to be copied without an allocation.
+const std::string kTimeIsUp = "comment ends";
 
 uint64_t FixedStepNow() {
     return engine::World::Instance().time().fixedStep;
