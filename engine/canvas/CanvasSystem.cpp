@@ -41,8 +41,9 @@ void Send(const std::vector<Ref<Component>>& handlers, const char* hookName,
 
 // Visits drawn objects below `object` (included), parent first; root canvases found on the way
 // are handed to `foundCanvas` instead of being entered when `deferCanvases` is set.
+template <class Visit>
 void VisitTree(GameObject& object, bool deferCanvases, std::vector<Canvas*>& foundCanvas,
-               const std::function<void(GameObject&)>& visit) {
+               Visit& visit) {
     if (!object.activeSelf() || object.IsDestroyed()) {
         return;
     }
@@ -58,6 +59,25 @@ void VisitTree(GameObject& object, bool deferCanvases, std::vector<Canvas*>& fou
     visit(object);
     for (const auto& child : object.children()) {
         VisitTree(*child, deferCanvases, foundCanvas, visit);
+    }
+}
+
+// Visits, back to front, every object that is drawn. A template, so that a raycast, which runs
+// many times a tap, calls its test on each object directly.
+template <class Visit>
+void VisitDrawnObjects(Visit& visit) {
+    std::vector<Canvas*> rootCanvases;
+    for (Scene* scene : World::Instance().scenes().LoadedScenes()) {
+        auto roots = scene->roots();
+        for (const auto& root : roots) {
+            VisitTree(*root, true, rootCanvases, visit);
+        }
+    }
+    std::stable_sort(rootCanvases.begin(), rootCanvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::vector<Canvas*> none;
+    for (Canvas* canvas : rootCanvases) {
+        VisitTree(canvas->gameObject(), false, none, visit);
     }
 }
 
@@ -102,24 +122,12 @@ bool CanvasSystem::KeyWentDownThisFrame(KeyCode key) const {
 }
 
 void CanvasSystem::ForEachDrawnObject(const std::function<void(GameObject&)>& visit) const {
-    std::vector<Canvas*> rootCanvases;
-    for (Scene* scene : World::Instance().scenes().LoadedScenes()) {
-        auto roots = scene->roots();
-        for (const auto& root : roots) {
-            VisitTree(*root, true, rootCanvases, visit);
-        }
-    }
-    std::stable_sort(rootCanvases.begin(), rootCanvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    std::vector<Canvas*> none;
-    for (Canvas* canvas : rootCanvases) {
-        VisitTree(canvas->gameObject(), false, none, visit);
-    }
+    VisitDrawnObjects(visit);
 }
 
 GameObject* CanvasSystem::Raycast(Vec2 point) const {
     GameObject* topmost = nullptr;
-    ForEachDrawnObject([&](GameObject& object) {
+    auto test = [&](GameObject& object) {
         for (const auto& component : object.components()) {
             const auto* graphic = detail::As<Graphic>(component.get());
             if (graphic != nullptr && !graphic->IsDestroyed() && graphic->raycastTarget &&
@@ -127,7 +135,8 @@ GameObject* CanvasSystem::Raycast(Vec2 point) const {
                 topmost = &object;
             }
         }
-    });
+    };
+    VisitDrawnObjects(test);
     return topmost;
 }
 
