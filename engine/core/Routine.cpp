@@ -1,7 +1,5 @@
 #include "engine/core/Routine.h"
 
-#include "engine/core/Scheduler.h"
-
 namespace engine {
 
 coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
@@ -34,26 +32,6 @@ void Routine::await_resume() const {
     if (handle_ && handle_.promise().error) {
         std::rethrow_exception(handle_.promise().error);
     }
-}
-
-void NextFrame::await_suspend(coro::coroutine_handle<> waiting) const {
-    Scheduler::Current().Suspend(waiting, Wait::Frames());
-}
-
-void Seconds::await_suspend(coro::coroutine_handle<> waiting) const {
-    Scheduler::Current().Suspend(waiting, Wait::ScaledSeconds(seconds));
-}
-
-void RealSeconds::await_suspend(coro::coroutine_handle<> waiting) const {
-    Scheduler::Current().Suspend(waiting, Wait::RealTimeSeconds(seconds));
-}
-
-void FixedStep::await_suspend(coro::coroutine_handle<> waiting) const {
-    Scheduler::Current().Suspend(waiting, Wait::NextFixedStep());
-}
-
-void Until::await_suspend(coro::coroutine_handle<> waiting) const {
-    Scheduler::Current().Suspend(waiting, Wait::Condition(predicate));
 }
 
 }  // namespace engine

@@ -47,6 +47,27 @@ Scheduler& Scheduler::Current() {
     return World::Instance().scheduler();
 }
 
+// The waits, here beside Current so that finding the scheduler costs no call.
+void NextFrame::await_suspend(coro::coroutine_handle<> waiting) const {
+    Scheduler::Current().Suspend(waiting, WaitKind::Frames);
+}
+
+void Seconds::await_suspend(coro::coroutine_handle<> waiting) const {
+    Scheduler::Current().Suspend(waiting, WaitKind::Scaled, seconds);
+}
+
+void RealSeconds::await_suspend(coro::coroutine_handle<> waiting) const {
+    Scheduler::Current().Suspend(waiting, WaitKind::Real, seconds);
+}
+
+void FixedStep::await_suspend(coro::coroutine_handle<> waiting) const {
+    Scheduler::Current().Suspend(waiting, WaitKind::Fixed);
+}
+
+void Until::await_suspend(coro::coroutine_handle<> waiting) const {
+    Scheduler::Current().SuspendUntil(waiting, predicate);
+}
+
 CoroutineHandle Scheduler::Start(Component& owner, Routine routine) {
     if (!routine.valid()) {
         return {};
@@ -86,25 +107,29 @@ void Scheduler::StopWaitingEveryFrame(Entry& entry) {
 void Scheduler::Resume(Entry& entry) {
     coro::coroutine_handle<> leaf = std::exchange(entry.leaf, {});
     StopWaitingEveryFrame(entry);
-    if (entry.wait.kind == Wait::Kind::Fixed) {
+    if (entry.waitKind == WaitKind::Fixed) {
         --fixedStepWaiters_;
-        entry.wait.kind = Wait::Kind::Frames;
+        entry.waitKind = WaitKind::Frames;
     }
     entry.running = true;
-    resuming_.push_back(&entry);
+    entry.resumedWithin = std::exchange(resuming_, &entry);
     leaf.resume();
-    resuming_.pop_back();
+    resuming_ = entry.resumedWithin;
     entry.running = false;
+    if (entry.top.done() || entry.stopRequested) {
+        Retire(entry);
+    }
+}
+
+void Scheduler::Retire(Entry& entry) {
     if (entry.top.done()) {
         if (auto error = entry.top.promise().error) {
             LogError("Exception in routine of '" + ContextName(entry.owner.get()) +
                          "': " + Describe(error),
                      entry.owner.get());
         }
-        Finish(entry.id);
-    } else if (entry.stopRequested) {
-        Finish(entry.id);
     }
+    Finish(entry.id);
 }
 
 void Scheduler::Finish(uint64_t id) {
@@ -114,7 +139,7 @@ void Scheduler::Finish(uint64_t id) {
     }
     auto entry = std::move(routines_[static_cast<size_t>(at - routines_.begin())]);
     routines_.erase(at);
-    if (entry->leaf && entry->wait.kind == Wait::Kind::Fixed) {
+    if (entry->leaf && entry->waitKind == WaitKind::Fixed) {
         --fixedStepWaiters_;
     }
     StopWaitingEveryFrame(*entry);
@@ -147,48 +172,61 @@ void Scheduler::StopAllOwnedBy(const Component* owner) {
     }
 }
 
-void Scheduler::Suspend(coro::coroutine_handle<> leaf, Wait&& wait) {
-    if (resuming_.empty()) {
+Scheduler::Entry& Scheduler::Suspending(coro::coroutine_handle<> leaf) {
+    if (resuming_ == nullptr) {
         throw std::logic_error("a routine waited without being started by StartCoroutine");
     }
-    Entry& entry = *resuming_.back();
+    Entry& entry = *resuming_;
     entry.leaf = leaf;
     entry.suspendedOnFrame = time_.frame;
-    entry.suspendedOnFixedStep = time_.fixedStep;
-    if (wait.kind == Wait::Kind::Scaled) {
-        entry.resumeAt = time_.scaledNow + wait.seconds;
-        NoteTimedWait(wait.kind, entry.resumeAt);
-    } else if (wait.kind == Wait::Kind::Real) {
-        entry.resumeAt = time_.pacedRealNow + wait.seconds;
-        NoteTimedWait(wait.kind, entry.resumeAt);
-    } else if (wait.kind != Wait::Kind::Fixed) {
+    return entry;
+}
+
+void Scheduler::Suspend(coro::coroutine_handle<> leaf, WaitKind kind, double seconds) {
+    Entry& entry = Suspending(leaf);
+    entry.waitKind = kind;
+    if (kind == WaitKind::Scaled) {
+        entry.resumeAt = time_.scaledNow + seconds;
+        earliestScaled_ = std::min(earliestScaled_, entry.resumeAt);
+    } else if (kind == WaitKind::Real) {
+        entry.resumeAt = time_.pacedRealNow + seconds;
+        earliestReal_ = std::min(earliestReal_, entry.resumeAt);
+    } else if (kind == WaitKind::Fixed) {
+        entry.suspendedOnFixedStep = time_.fixedStep;
+        ++fixedStepWaiters_;
+    } else {
         entry.waitsEveryFrame = true;
         ++everyFrameWaiters_;
     }
-    fixedStepWaiters_ += wait.kind == Wait::Kind::Fixed ? 1 : 0;
-    entry.wait.kind = wait.kind;
-    entry.wait.seconds = wait.seconds;
-    // Most waits have no condition: the function is moved only when one of the two has one.
-    if (wait.predicate || entry.wait.predicate) {
-        entry.wait.predicate = std::move(wait.predicate);
+    // The condition of an earlier wait goes now, as the next wait begins.
+    if (entry.condition) {
+        entry.condition = nullptr;
     }
 }
 
-bool Scheduler::IsDue(const Entry& entry) const {
+void Scheduler::SuspendUntil(coro::coroutine_handle<> leaf, std::function<bool()> condition) {
+    Entry& entry = Suspending(leaf);
+    entry.waitKind = WaitKind::Condition;
+    entry.condition = std::move(condition);
+    entry.waitsEveryFrame = true;
+    ++everyFrameWaiters_;
+}
+
+inline bool Scheduler::IsDue(const Entry& entry) const {
     if (!entry.leaf || entry.running || time_.frame <= entry.suspendedOnFrame) {
         return false;
     }
-    switch (entry.wait.kind) {
-        case Wait::Kind::Frames:
+    switch (entry.waitKind) {
+        case WaitKind::Frames:
             return true;
-        case Wait::Kind::Scaled:
+        case WaitKind::Scaled:
             return time_.scaledNow + kTimeTolerance >= entry.resumeAt;
-        case Wait::Kind::Real:
+        case WaitKind::Real:
             return time_.pacedRealNow + kTimeTolerance >= entry.resumeAt;
-        case Wait::Kind::Fixed:
+        case WaitKind::Fixed:
             return false;
-        case Wait::Kind::Condition:
-            return entry.wait.predicate && entry.wait.predicate();
+        case WaitKind::Condition:
+            return ConditionHolds(entry);
     }
     return false;
 }
@@ -197,7 +235,7 @@ void Scheduler::ResumeWaitersOfTheStep() {
     std::vector<uint64_t>& waiting = fixedWaiters_;
     waiting.clear();
     for (const auto& entry : routines_) {
-        if (entry->leaf && !entry->running && entry->wait.kind == Wait::Kind::Fixed &&
+        if (entry->leaf && !entry->running && entry->waitKind == WaitKind::Fixed &&
             time_.fixedStep > entry->suspendedOnFixedStep) {
             waiting.push_back(entry->id);
         }
@@ -207,13 +245,6 @@ void Scheduler::ResumeWaitersOfTheStep() {
             Resume(*entry);
         }
     }
-}
-
-void Scheduler::ResumeDue() {
-    if (MayResumeAny()) {
-        ResumeDueRoutines();
-    }
-    RunDueCalls();
 }
 
 void Scheduler::ResumeDueRoutines() {
@@ -230,26 +261,26 @@ void Scheduler::ResumeDueRoutines() {
         uint64_t id = entry.id;
         if (!entry.owner) {
             Finish(id);
-        } else if (entry.wait.kind == Wait::Kind::Condition ? DueGuarded(entry) : IsDue(entry)) {
+        } else if (IsDue(entry)) {
             Resume(entry);
         } else if (entry.leaf) {
-            NoteTimedWait(entry.wait.kind, entry.resumeAt);
+            NoteTimedWait(entry.waitKind, entry.resumeAt);
         }
         at = at < routines_.size() && routines_[at]->id == id ? at + 1 : PositionAfter(id);
     }
 }
 
-void Scheduler::NoteTimedWait(Wait::Kind kind, double resumeAt) {
-    if (kind == Wait::Kind::Scaled) {
+void Scheduler::NoteTimedWait(WaitKind kind, double resumeAt) {
+    if (kind == WaitKind::Scaled) {
         earliestScaled_ = std::min(earliestScaled_, resumeAt);
-    } else if (kind == Wait::Kind::Real) {
+    } else if (kind == WaitKind::Real) {
         earliestReal_ = std::min(earliestReal_, resumeAt);
     }
 }
 
-bool Scheduler::DueGuarded(const Entry& entry) const {
+bool Scheduler::ConditionHolds(const Entry& entry) const {
     try {
-        return IsDue(entry);
+        return entry.condition && entry.condition();
     } catch (const std::exception& error) {
         LogError(std::string("Exception in a routine's wait condition: ") + error.what(),
                  entry.owner.get());
@@ -320,9 +351,6 @@ double Scheduler::EarliestDue(bool onFixedSteps) const {
 }
 
 void Scheduler::RunDueCalls() {
-    if (time_.scaledNow + kTimeTolerance < earliestScaledCall_) {
-        return;
-    }
     // Calls whose owner went without cancelling them are dropped as the calls are looked over.
     std::erase_if(calls_, [](const auto& delayed) { return !delayed->owner; });
     FireDueCalls([this](const DelayedCall& delayed) {

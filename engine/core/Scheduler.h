@@ -15,18 +15,8 @@ namespace engine {
 
 class Component;
 
-struct Wait {
-    enum class Kind { Frames, Scaled, Real, Fixed, Condition };
-    Kind kind = Kind::Frames;
-    double seconds = 0.0;
-    std::function<bool()> predicate;
-
-    static Wait Frames() { return {}; }
-    static Wait ScaledSeconds(double s) { return {Kind::Scaled, s, {}}; }
-    static Wait RealTimeSeconds(double s) { return {Kind::Real, s, {}}; }
-    static Wait NextFixedStep() { return {Kind::Fixed, 0.0, {}}; }
-    static Wait Condition(std::function<bool()> p) { return {Kind::Condition, 0.0, std::move(p)}; }
-};
+// What a suspended routine waits for.
+enum class WaitKind { Frames, Scaled, Real, Fixed, Condition };
 
 // Identifies a started routine; StopCoroutine takes it.
 struct CoroutineHandle {
@@ -74,8 +64,20 @@ class Scheduler {
             ResumeWaitersOfTheStep();
         }
     }
-    void ResumeDue();
-    void Suspend(coro::coroutine_handle<> leaf, Wait&& wait);
+    // Runs every frame, so it returns at once, inline, when nothing can be due.
+    void ResumeDue() {
+        if (MayResumeAny()) {
+            ResumeDueRoutines();
+        }
+        if (time_.scaledNow + kTimeTolerance >= earliestScaledCall_) {
+            RunDueCalls();
+        }
+    }
+
+    // Called by the waits as the routine being resumed suspends: for a frame, for a fixed step,
+    // or for `seconds` of scaled or real time.
+    void Suspend(coro::coroutine_handle<> leaf, WaitKind kind, double seconds = 0.0);
+    void SuspendUntil(coro::coroutine_handle<> leaf, std::function<bool()> condition);
 
   private:
     struct Entry {
@@ -84,10 +86,13 @@ class Scheduler {
         const Component* ownerKey = nullptr;
         Routine::Handle top;
         coro::coroutine_handle<> leaf;
-        Wait wait;
+        std::function<bool()> condition;
         double resumeAt = 0.0;
         uint64_t suspendedOnFrame = 0;
         uint64_t suspendedOnFixedStep = 0;
+        // The routine that was being resumed when this one was, while this one runs.
+        Entry* resumedWithin = nullptr;
+        WaitKind waitKind = WaitKind::Frames;
         bool running = false;
         bool stopRequested = false;
         // Counted among the waits that are looked at every frame.
@@ -110,8 +115,11 @@ class Scheduler {
     Routines::const_iterator Locate(uint64_t id) const;
     Entry* Find(uint64_t id) const;
     bool IsDue(const Entry& entry) const;
-    // IsDue, logging an exception from a wait's condition as an error (and then not due).
-    bool DueGuarded(const Entry& entry) const;
+    // Whether the wait's condition holds; an exception from it is logged as an error (and then
+    // it does not).
+    bool ConditionHolds(const Entry& entry) const;
+    // The routine being resumed, which is suspending on `leaf`.
+    Entry& Suspending(coro::coroutine_handle<> leaf);
     // Whether a routine may be due this frame: one waits for a frame or a condition, or the
     // earliest end of a timed wait has come.
     bool MayResumeAny() const {
@@ -120,13 +128,15 @@ class Scheduler {
     }
     void ResumeDueRoutines();
     // Brings the earliest end of the kind's timed waits forward to `resumeAt` if it is sooner.
-    void NoteTimedWait(Wait::Kind kind, double resumeAt);
+    void NoteTimedWait(WaitKind kind, double resumeAt);
     void StopWaitingEveryFrame(Entry& entry);
     // The index of the first routine started after the one with `id`.
     size_t PositionAfter(uint64_t id) const;
     void FireDueFixedStepCalls();
     void ResumeWaitersOfTheStep();
     void Resume(Entry& entry);
+    // Ends a routine that ran to its end, or was stopped while it ran; logs what it threw.
+    void Retire(Entry& entry);
     void Finish(uint64_t id);
     void RunDueCalls();
     // The earliest time at which a call of the kind may be due: no sooner, maybe later.
@@ -154,7 +164,8 @@ class Scheduler {
     uint64_t earliestFixedStepCall_ = std::numeric_limits<uint64_t>::max();
     std::vector<std::shared_ptr<DelayedCall>> firing_;
     std::vector<std::shared_ptr<DelayedCall>> dueCalls_;
-    std::vector<Entry*> resuming_;
+    // The routine being resumed, innermost first through Entry::resumedWithin.
+    Entry* resuming_ = nullptr;
     // Kept between fixed steps to spare allocations.
     std::vector<uint64_t> fixedWaiters_;
 };

@@ -281,6 +281,33 @@ TEST_F(TimeAndRoutinesTest, ARoutineThatEndsStopsAndStartsOthersLeavesTheFrameIn
               (std::vector<std::string>{"first", "second", "fourth", "second", "fourth", "late"}));
 }
 
+// A routine started from inside another runs up to its first wait at once; each then waits on
+// its own, and both go on on the next frame in starting order.
+TEST_F(TimeAndRoutinesTest, ARoutineStartedFromAnotherWaitsOnItsOwnAndTheOtherGoesOn) {
+    std::vector<std::string> heard;
+    auto inner = [&]() -> engine::Routine {
+        heard.push_back("inner starts");
+        co_await engine::NextFrame{};
+        heard.push_back("inner goes on");
+    };
+    auto outer = [&]() -> engine::Routine {
+        heard.push_back("outer starts");
+        host->StartCoroutine(inner());
+        heard.push_back("outer after starting");
+        co_await engine::Seconds{0.0f};
+        heard.push_back("outer goes on");
+    };
+    host->StartCoroutine(outer());
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"outer starts", "inner starts", "outer after starting"}));
+    Frame();
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"outer starts", "inner starts", "outer after starting",
+                                        "outer goes on", "inner goes on"}));
+    EXPECT_FALSE(Logged("Exception", engine::LogLevel::Error));
+    EXPECT_EQ(engine::World::Instance().scheduler().RunningCount(), 0u);
+}
+
 TEST_F(TimeAndRoutinesTest, StoppingARoutineFromInsideItselfIsSafe) {
     int steps = 0;
     engine::CoroutineHandle handle;
