@@ -37,34 +37,4 @@ uint64_t Time::frameCount() {
     return World::Instance().time().frame;
 }
 
-void Time::BeginFrame() {
-    ++frame;
-    inFixedStep = false;
-}
-
-void Time::Advance(double now) {
-    double realDelta = std::max(0.0, now - realNow);
-    // Kept as an offset, so that at pace 1 the waits count exactly the clock.
-    double pacedOffset = pacedRealNow - realNow;
-    if (pace != 1.0f) {
-        pacedOffset += realDelta * (pace - 1.0);
-    }
-    realNow = std::max(realNow, now);
-    pacedRealNow = realNow + pacedOffset;
-    double cappedDelta = std::min(realDelta, kMaximumDeltaTime);
-    unscaledDelta = static_cast<float>(cappedDelta);
-    delta = static_cast<float>(cappedDelta * scale * pace);
-    scaledNow += cappedDelta * scale * pace;
-}
-
-bool Time::TakeFixedStep() {
-    // A small tolerance keeps float drift from dropping a step that is due.
-    if (fixedNow + kFixedDeltaTime <= scaledNow + 1e-9) {
-        fixedNow += kFixedDeltaTime;
-        ++fixedStep;
-        return true;
-    }
-    return false;
-}
-
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -39,13 +40,45 @@ class Time {
     uint64_t fixedStep = 0;
     bool inFixedStep = false;
 
+    // The loop's own calls, made every frame and every fixed step, are inline.
     // Counts a new frame; it comes before the frame's scene load, so what the load starts
     // belongs to this frame.
-    void BeginFrame();
+    void BeginFrame() {
+        ++frame;
+        inFixedStep = false;
+    }
     // Advances both clocks to the real time `now` (seconds since the world started).
-    void Advance(double now);
-    // True while another fixed step is owed to scaled time; consumes it.
-    bool TakeFixedStep();
+    void Advance(double now) {
+        const double realDelta = std::max(0.0, now - realNow);
+        // Kept as an offset, so that at pace 1 the waits count exactly the clock.
+        double pacedOffset = pacedRealNow - realNow;
+        if (pace != 1.0f) {
+            pacedOffset += realDelta * (pace - 1.0);
+        }
+        realNow = std::max(realNow, now);
+        pacedRealNow = realNow + pacedOffset;
+        const double cappedDelta = std::min(realDelta, kMaximumDeltaTime);
+        const double scaledDelta = cappedDelta * scale * pace;
+        unscaledDelta = static_cast<float>(cappedDelta);
+        delta = static_cast<float>(scaledDelta);
+        scaledNow += scaledDelta;
+    }
+    // The fixed steps owed to scaled time are those that end by this limit. Nothing a step runs
+    // moves scaled time, so the loop works it out once a frame.
+    double FixedStepLimit() const { return scaledNow + kFixedStepTolerance; }
+    // True while another fixed step ends by the limit; consumes it.
+    bool TakeFixedStep(double limit) {
+        if (fixedNow + kFixedDeltaTime <= limit) {
+            fixedNow += kFixedDeltaTime;
+            ++fixedStep;
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    // Keeps float drift from dropping a step that is due.
+    static constexpr double kFixedStepTolerance = 1e-9;
 };
 
 }  // namespace engine

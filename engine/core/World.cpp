@@ -133,6 +133,21 @@ inline void World::RunFramePhase(const FramePhase& framePhase, const char* phase
     }
 }
 
+// Between two steps nothing else runs, so the flag the hooks read stays set across them.
+inline void World::RunFixedSteps() {
+    const double limit = time_.FixedStepLimit();
+    if (!time_.TakeFixedStep(limit)) {
+        return;
+    }
+    time_.inFixedStep = true;
+    do {
+        RunPhase<&Component::FixedUpdate>(fixedUpdates_, "FixedUpdate");
+        scheduler_.RunDueFixedStepCalls();
+        scheduler_.ResumeFixedStepWaiters();
+    } while (time_.TakeFixedStep(limit));
+    time_.inFixedStep = false;
+}
+
 [[gnu::always_inline]] inline void World::RunFrame(double now) {
     // Every step is looked at first: one with nothing to do costs that look.
     time_.BeginFrame();
@@ -143,13 +158,7 @@ inline void World::RunFramePhase(const FramePhase& framePhase, const char* phase
     if (!pendingStarts_.empty()) {
         RunPendingStarts();
     }
-    while (time_.TakeFixedStep()) {
-        time_.inFixedStep = true;
-        RunPhase<&Component::FixedUpdate>(fixedUpdates_, "FixedUpdate");
-        scheduler_.RunDueFixedStepCalls();
-        scheduler_.ResumeFixedStepWaiters();
-        time_.inFixedStep = false;
-    }
+    RunFixedSteps();
     if (!pendingFocus_.empty()) {
         DeliverFocusChanges();
     }

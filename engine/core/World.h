@@ -127,6 +127,7 @@ class World {
     void GoDormant(Component& component);
     void RunPendingStarts();
     void RunFrame(double now);
+    void RunFixedSteps();
     // One of the phases every frame runs, with the systems that take part in it listed (by
     // index into systems_, with their work and its flag) whenever the systems change.
     struct SystemRun {

@@ -41,6 +41,34 @@ TEST_F(TimeAndRoutinesTest, FixedStepsFollowScaledTime) {
     EXPECT_EQ(counter->steps, 55);
 }
 
+// Notes the delta it is given in each fixed step, in a call and a routine of the step, and in
+// the frame's update.
+class DeltaRecorder : public engine::Component {
+  public:
+    void FixedUpdate() override { fixed.push_back(Time::deltaTime()); }
+    void Update() override { update.push_back(Time::deltaTime()); }
+    std::vector<float> fixed;
+    std::vector<float> update;
+};
+
+TEST_F(TimeAndRoutinesTest, EveryFixedStepOfAFrameSeesTheFixedDeltaAndTheUpdateTheFrames) {
+    auto* recorder = GameObject::Create("Recorder")->AddComponent<DeltaRecorder>();
+    Frame(0.04);  // Start, and two whole steps
+    std::vector<float> inCalls;
+    host->InvokeAfterFixedSteps([&] { inCalls.push_back(Time::deltaTime()); }, 2);
+    auto stepping = [&]() -> engine::Routine {
+        co_await engine::FixedStep();
+        inCalls.push_back(Time::deltaTime());
+    };
+    host->StartCoroutine(stepping());
+    recorder->fixed.clear();
+    recorder->update.clear();
+    Frame(0.06);  // three steps
+    EXPECT_EQ(recorder->fixed, (std::vector<float>(3, Time::fixedDeltaTime())));
+    EXPECT_EQ(inCalls, (std::vector<float>(2, Time::fixedDeltaTime())));
+    EXPECT_EQ(recorder->update, (std::vector<float>{0.06f}));
+}
+
 TEST_F(TimeAndRoutinesTest, FrameDeltaIsCappedAtAThirdOfASecond) {
     Frame(2.0);
     EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 3.0f);
