@@ -371,27 +371,22 @@ void Scheduler::FireDueFixedStepCalls() {
 
 template <class IsDueNow>
 void Scheduler::FireDueCalls(IsDueNow&& isDueNow) {
-    // Neither caller runs inside the other; the buffer is kept to spare an allocation a frame.
-    std::vector<std::shared_ptr<DelayedCall>>& due = dueCalls_;
-    due.clear();
-    for (const auto& delayed : calls_) {
-        if (isDueNow(*delayed)) {
-            due.push_back(delayed);
+    // Neither caller runs inside the other, so nothing is firing yet. The due calls are taken
+    // in list order: one-shot calls leave the list before they run, repeating ones stay and
+    // move on to their next time.
+    auto kept = calls_.begin();
+    for (auto& delayed : calls_) {
+        if (!isDueNow(*delayed)) {
+            KeepAt(kept, delayed);
+        } else if (delayed->repeatSeconds > 0.0) {
+            delayed->dueAt += delayed->repeatSeconds;
+            firing_.push_back(delayed);
+            KeepAt(kept, delayed);
+        } else {
+            firing_.push_back(std::move(delayed));
         }
     }
-    if (due.empty()) {
-        return;
-    }
-    // One-shot calls leave the list before they run; repeating ones move on to their next time.
-    std::erase_if(calls_, [&](const auto& delayed) {
-        return delayed->repeatSeconds <= 0.0 &&
-               std::find(due.begin(), due.end(), delayed) != due.end();
-    });
-    for (auto& delayed : due) {
-        delayed->dueAt += std::max(delayed->repeatSeconds, 0.0);
-    }
-    firing_ = due;
-    due.clear();
+    calls_.erase(kept, calls_.end());
     for (auto& delayed : firing_) {
         Component* owner = delayed->owner.get();
         if (owner != nullptr && !delayed->cancelled) {
@@ -399,6 +394,13 @@ void Scheduler::FireDueCalls(IsDueNow&& isDueNow) {
         }
     }
     firing_.clear();
+}
+
+void Scheduler::KeepAt(Calls::iterator& kept, std::shared_ptr<DelayedCall>& delayed) {
+    if (&*kept != &delayed) {
+        *kept = std::move(delayed);
+    }
+    ++kept;
 }
 
 }  // namespace engine

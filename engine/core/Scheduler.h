@@ -143,6 +143,9 @@ class Scheduler {
     double EarliestDue(bool onFixedSteps) const;
     template <class IsDueNow>
     void FireDueCalls(IsDueNow&& isDueNow);
+    using Calls = std::vector<std::shared_ptr<DelayedCall>>;
+    // Moves `delayed` down to `kept`, the next place of the calls that stay, unless it is there.
+    static void KeepAt(Calls::iterator& kept, std::shared_ptr<DelayedCall>& delayed);
 
     const Time& time_;
     uint64_t nextId_ = 1;
@@ -157,13 +160,13 @@ class Scheduler {
     size_t everyFrameWaiters_ = 0;
     double earliestScaled_ = std::numeric_limits<double>::infinity();
     double earliestReal_ = std::numeric_limits<double>::infinity();
-    std::vector<std::shared_ptr<DelayedCall>> calls_;
+    Calls calls_;
     // No call of the kind is due before these (scaled seconds, fixed step number, never while
     // no call counts fixed steps); the passes over the calls start only then.
     double earliestScaledCall_ = 0.0;
     uint64_t earliestFixedStepCall_ = std::numeric_limits<uint64_t>::max();
-    std::vector<std::shared_ptr<DelayedCall>> firing_;
-    std::vector<std::shared_ptr<DelayedCall>> dueCalls_;
+    // The calls of the step or frame being run, kept to spare an allocation each time.
+    Calls firing_;
     // The routine being resumed, innermost first through Entry::resumedWithin.
     Entry* resuming_ = nullptr;
     // Kept between fixed steps to spare allocations.

@@ -379,6 +379,29 @@ TEST_F(TimeAndRoutinesTest, DelayedCallsRepeatAndCancelByName) {
     EXPECT_FALSE(host->IsInvoking());
 }
 
+// Calls due on the same frame run in the order they were made, one cancelled by an earlier one
+// of them does not run, and those left waiting, a repeating one among them, keep their order.
+TEST_F(TimeAndRoutinesTest, CallsDueTogetherRunInTheOrderMadeAndTheOthersKeepTheirs) {
+    std::vector<std::string> heard;
+    auto note = [&](std::string name) { return [&heard, name] { heard.push_back(name); }; };
+    host->Invoke(
+        [&] {
+            heard.push_back("a");
+            host->CancelInvoke("c");
+        },
+        0.05f);
+    host->InvokeRepeating(note("r"), 0.05f, 0.05f, "r");
+    host->Invoke(note("b"), 0.17f);
+    host->Invoke(note("c"), 0.05f, "c");
+    host->Invoke(note("d"), 0.17f);
+    host->Invoke(note("e"), 0.05f);
+    RunSeconds(0.06, 0.01);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "r", "e"}));
+    RunSeconds(0.12, 0.01);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "r", "e", "r", "r", "b", "d"}));
+    EXPECT_TRUE(host->IsInvoking("r"));
+}
+
 TEST_F(TimeAndRoutinesTest, DestroyingTheOwnerEndsItsRoutinesAndCalls) {
     bool resumed = false, invoked = false;
     auto routine9 = [&]() -> engine::Routine {
