@@ -89,7 +89,8 @@ std::vector<std::string> CommentTemplates() {
     return templates;
 }
 
-// Every placeholder of the template with the value it gets: a name, or the widest number.
+// Every placeholder of the template with the value it gets: a name, or the widest number. The
+// placeholders are views into `comment`, which must outlive the pairs.
 game::CommentPairs FilledPlaceholders(const std::string& comment, const std::string& name) {
     game::CommentPairs pairs;
     for (size_t open = comment.find('{'); open != std::string::npos;
@@ -98,7 +99,7 @@ game::CommentPairs FilledPlaceholders(const std::string& comment, const std::str
         if (close == std::string::npos) {
             break;
         }
-        std::string placeholder = comment.substr(open, close - open + 1);
+        std::string_view placeholder = std::string_view(comment).substr(open, close - open + 1);
         pairs.push_back({placeholder == kNumberPlaceholder ? kWidestNumber : name, placeholder});
     }
     return pairs;

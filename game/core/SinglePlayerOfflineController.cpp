@@ -64,11 +64,11 @@ void Raise(EventTypes event) {
     }
 }
 
+// Each handle read once: a seat is named in every comment.
 std::string NameLabelTextOf(const Player& seat) {
-    if (!seat.playerHUD || !seat.playerHUD->playerNameLabel) {
-        return {};
-    }
-    return seat.playerHUD->playerNameLabel->text();
+    PlayerHUD* panel = seat.playerHUD.get();
+    engine::LabelBase* label = panel != nullptr ? panel->playerNameLabel.get() : nullptr;
+    return label != nullptr ? label->text() : std::string();
 }
 }  // namespace
 
@@ -363,7 +363,7 @@ TokenColors SinglePlayerOfflineController::NextPlayingColourAfter(TokenColors co
 }
 
 std::string SinglePlayerOfflineController::GetNameOfPlayerByColor(TokenColors color) const {
-    std::shared_ptr<Player> seat = FirstSeatOf(color);
+    const std::shared_ptr<Player>& seat = FirstSeatOf(color);
     return seat ? NameLabelTextOf(*seat) : std::string();
 }
 
@@ -372,13 +372,14 @@ bool SinglePlayerOfflineController::HasFinished(TokenColors color) const {
                        [color](const auto& entry) { return entry.first == color; });
 }
 
-std::shared_ptr<Player> SinglePlayerOfflineController::FirstSeatOf(TokenColors color) const {
+const std::shared_ptr<Player>& SinglePlayerOfflineController::FirstSeatOf(TokenColors color) const {
     for (const auto& seat : players) {
         if (seat && seat->colorPlayer == color) {
             return seat;
         }
     }
-    return nullptr;
+    static const std::shared_ptr<Player> kNoSeat;
+    return kNoSeat;
 }
 
 }  // namespace game

@@ -79,7 +79,8 @@ class SinglePlayerOfflineController : public BaseGamePlayController {
     // The first colour after `color` in the turn order whose seat has not finished.
     TokenColors NextPlayingColourAfter(TokenColors color) const;
     void ArmTheWheel(TokenColors firstColor);
-    std::shared_ptr<Player> FirstSeatOf(TokenColors color) const;
+    // The seat as kept in `players`, or an empty handle.
+    const std::shared_ptr<Player>& FirstSeatOf(TokenColors color) const;
     int32_t SeatCount() const { return static_cast<int32_t>(TURN_TABLE.size()); }
 };
 

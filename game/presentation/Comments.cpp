@@ -21,7 +21,7 @@ uint64_t FixedStepNow() {
 
 // Replaces every occurrence, left to right, and goes on after the inserted value, so a value
 // holding its own placeholder cannot loop. An empty placeholder matches nothing.
-void ReplaceAll(std::string& text, const std::string& placeholder, const std::string& value) {
+void ReplaceAll(std::string& text, std::string_view placeholder, const std::string& value) {
     if (placeholder.empty()) {
         return;
     }
