@@ -146,7 +146,7 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 }
 
 void GameObject::NotifyChildrenChanged() {
-    if (IsDestroyed()) {
+    if (!childrenHeard_ || IsDestroyed()) {
         return;
     }
     // By index up to the present count: a hook may add components (none is ever taken out of
@@ -203,6 +203,7 @@ Component* GameObject::AttachComponent(std::shared_ptr<Component> component,
     raw->owner_ = this;
     raw->phases_ = traits.phases;
     raw->hearsChildrenChanged_ = traits.hearsChildrenChanged;
+    childrenHeard_ = childrenHeard_ || traits.hearsChildrenChanged;
     raw->kindIndex_ = traits.kindIndex;
     ReserveFirst(components_);
     components_.push_back(std::move(component));

@@ -99,6 +99,9 @@ class GameObject : public Object {
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    // Whether one of the components hears the children change; kept as they are added (none
+    // is ever taken out of the list), so that changing the children of others costs nothing.
+    bool childrenHeard_ = false;
     RectTransform transform_;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;

@@ -215,6 +215,17 @@ TEST_F(LifecycleTest, ChildrenChangedFiresOnAddRemoveAndReparent) {
                        "Second.ChildrenChanged"}));
 }
 
+// The hook reaches a hearing component wherever it sits among ones that do not hear it.
+TEST_F(LifecycleTest, ChildrenChangedReachesAHearingComponentAmongDeafOnes) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->AddComponent<Counter>();
+    parent->AddComponent<Probe>();
+    parent->AddComponent<Counter>();
+    journal().clear();
+    GameObject::Create("Child", parent);
+    EXPECT_EQ(EntriesEndingWith(".ChildrenChanged"), Strings{"Parent.ChildrenChanged"});
+}
+
 // A children-changed hook that adds a hearing component: the newcomer hears the next change,
 // not the one under way. One that destroys its own object at once: the others on it still hear
 // the change only while they are enabled, and nothing is used after it is gone.
