@@ -76,25 +76,22 @@ void HeadlessMixer::Update(double realNow) {
     // A clock that went backwards belongs to a fresh world: count from there.
     double elapsed = realNow >= lastUpdate_ ? realNow - lastUpdate_ : 0.0;
     lastUpdate_ = realNow;
-    bool anyEnded = false;
+    bool anyAtEnd = false;
     for (auto& entry : voices_) {
-        anyEnded |= !Advance(entry.second, elapsed);
+        anyAtEnd |= Advance(entry.second, elapsed);
     }
-    if (anyEnded) {
-        DropEnded();
+    if (anyAtEnd) {
+        WrapOrDropThoseAtEnd();
     }
 }
 
-void HeadlessMixer::DropEnded() {
-    std::erase_if(voices_, [](const auto& entry) { return HasEnded(entry.second); });
-}
-
-bool HeadlessMixer::Wrap(Voice& voice) {
-    if (voice.request.loop && voice.length > 0.0) {
-        voice.position = std::fmod(voice.position, voice.length);
-        return true;
+void HeadlessMixer::WrapOrDropThoseAtEnd() {
+    for (auto& [id, voice] : voices_) {
+        if (IsAtEnd(voice) && voice.request.loop && voice.length > 0.0) {
+            voice.position = std::fmod(voice.position, voice.length);
+        }
     }
-    return false;
+    std::erase_if(voices_, [](const auto& entry) { return IsAtEnd(entry.second); });
 }
 
 size_t HeadlessMixer::Count(MixerEvent::Kind kind, const std::string& clip) const {

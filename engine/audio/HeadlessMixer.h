@@ -68,22 +68,21 @@ class HeadlessMixer : public Mixer {
     std::vector<std::pair<VoiceId, Voice>>::const_iterator Place(VoiceId voice) const;
     void Record(const Voice& voice, MixerEvent::Kind kind);
     void DropOldestBeyondLimit();
-    // Moves a voice on by `seconds`; false once a clip without looping has run out.
-    static bool Advance(Voice& voice, double seconds) {
-        if (voice.paused) {
-            return true;
-        }
-        voice.position += seconds;
-        return voice.position < voice.length || Wrap(voice);
-    }
-    // A voice that reached its clip's end: back to the start when it loops, else false.
-    static bool Wrap(Voice& voice);
-    // After Advance: a looping voice has wrapped, so only one that ran out stands at its end.
-    static bool HasEnded(const Voice& voice) {
+    // A playing voice whose clip has run out (clip lengths are finite).
+    static bool IsAtEnd(const Voice& voice) {
         return !voice.paused && voice.position >= voice.length;
     }
-    // Out of line: voices seldom end, and the walk of every frame stays small without it.
-    [[gnu::noinline]] void DropEnded();
+    // Moves a voice on by `seconds`; true when that brings it to its clip's end.
+    static bool Advance(Voice& voice, double seconds) {
+        if (voice.paused) {
+            return false;
+        }
+        voice.position += seconds;
+        return voice.position >= voice.length;
+    }
+    // Looping voices at their clip's end start over, the others end. Out of line: it seldom has
+    // work, and the walk of every frame stays small and calls nothing without it.
+    [[gnu::noinline]] void WrapOrDropThoseAtEnd();
 
     // In order of their ids, that is of starting; walked every frame, so a flat list.
     std::vector<std::pair<VoiceId, Voice>> voices_;

@@ -255,6 +255,38 @@ TEST_F(AudioTest, ClipEndsInRealTimeEvenWhilePlayIsFrozen) {
     EXPECT_EQ(mixer->Count(Kind::Stop, "second"), 0u) << "running out is not a stop";
 }
 
+// In one update some voices run out, a loop starts over and paused voices hold, an empty clip's
+// included: only those that ran out end.
+TEST_F(AudioTest, AnUpdateEndsOnlyTheVoicesThatRanOut) {
+    auto empty = std::make_shared<const AudioClip>("empty", "empty.ogg", 1000, 0);
+    auto start = [&](AudioClipPtr clip, bool loop) {
+        return mixer->Start({std::move(clip), "Speaker", loop, false, 1.0f});
+    };
+    mixer->Update(engine::Time::realtimeSinceStartup());
+    engine::VoiceId once = start(second, false);
+    engine::VoiceId looping = start(second, true);
+    engine::VoiceId held = start(second, false);
+    engine::VoiceId heldEmpty = start(empty, false);
+    engine::VoiceId emptyLoop = start(empty, true);
+    mixer->Pause(held);
+    mixer->Pause(heldEmpty);
+    const double t0 = engine::Time::realtimeSinceStartup();
+    mixer->Update(t0 + 0.25);
+    EXPECT_FALSE(mixer->IsActive(emptyLoop)) << "an empty clip cannot loop";
+    EXPECT_TRUE(mixer->IsActive(once));
+    mixer->Update(t0 + 1.0);
+    EXPECT_FALSE(mixer->IsActive(once));
+    EXPECT_TRUE(mixer->IsActive(looping));
+    EXPECT_EQ(mixer->Position(looping), 0.0) << "the loop starts over";
+    EXPECT_TRUE(mixer->IsActive(held));
+    EXPECT_EQ(mixer->Position(held), 0.0);
+    EXPECT_TRUE(mixer->IsActive(heldEmpty)) << "a paused voice holds even at its clip's end";
+    mixer->Resume(heldEmpty);
+    mixer->Update(t0 + 1.5);
+    EXPECT_FALSE(mixer->IsActive(heldEmpty));
+    EXPECT_TRUE(mixer->IsActive(held));
+}
+
 TEST_F(AudioTest, PausedClipHoldsItsPlace) {
     AudioSource* source = MakeSource("Speaker", second);
     source->Play();
