@@ -473,7 +473,7 @@ void TokenController::TriggerTurnOverEvent() {
     }
 }
 
-void TokenController::ShowComment(const std::string& comment, const CommentPairs& pairs) const {
+void TokenController::ShowComment(const std::string& comment, CommentValues pairs) const {
     if (Comments) {
         Comments->ShowComment(comment, pairs);
     }

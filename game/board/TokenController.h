@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -136,7 +137,12 @@ class TokenController : public engine::Component {
     int CollectTokensOnCurrentSquare();
     void CaptureOpponents();
     void ShowFinalScreen();
-    void ShowComment(const std::string& comment, const CommentPairs& pairs) const;
+    void ShowComment(const std::string& comment, CommentValues pairs) const;
+    // The values written in the call: no list is made for them.
+    void ShowComment(const std::string& comment,
+                     std::initializer_list<ValueAndPlaceholder> pairs) const {
+        ShowComment(comment, CommentValues(pairs.begin(), pairs.size()));
+    }
     std::string NameOfSeat(TokenColors seatColor) const;
     static void PlaySound(AllSoundClips clip);
     static bool IsSafe(const Square& square);

@@ -43,7 +43,7 @@ void Comments::TimeIsUp() {
     IsCommentShowedNow = false;
 }
 
-void Comments::ShowComment(const std::string& comment, const CommentPairs& ValuesAndTemplates) {
+void Comments::ShowComment(const std::string& comment, CommentValues ValuesAndTemplates) {
     Show(LocaliseComment(comment, ValuesAndTemplates));
 }
 
@@ -52,7 +52,7 @@ void Comments::ShowComment(const std::string& comment) {
 }
 
 std::string Comments::LocaliseComment(const std::string& comment,
-                                      const CommentPairs& ValuesAndTemplates) const {
+                                      CommentValues ValuesAndTemplates) const {
     std::string text = TranslationOf(comment);
     for (const auto& pair : ValuesAndTemplates) {
         ReplaceAll(text, pair.placeholder, pair.value);

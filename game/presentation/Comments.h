@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,15 @@ class Comments : public engine::Component {
     void Awake() override;
 
     // Replaces any comment on screen and starts its time again.
-    void ShowComment(const std::string& comment, const CommentPairs& ValuesAndTemplates);
+    void ShowComment(const std::string& comment, CommentValues ValuesAndTemplates);
+    // The values written in the call: no list is made for them.
+    void ShowComment(const std::string& comment,
+                     std::initializer_list<ValueAndPlaceholder> ValuesAndTemplates) {
+        ShowComment(comment, CommentValues(ValuesAndTemplates.begin(), ValuesAndTemplates.size()));
+    }
     // A comment without values is shown as written, without a lookup.
     void ShowComment(const std::string& comment);
-    std::string LocaliseComment(const std::string& comment,
-                                const CommentPairs& ValuesAndTemplates) const;
+    std::string LocaliseComment(const std::string& comment, CommentValues ValuesAndTemplates) const;
     void HideComment();
     // Hides the comment on screen and stops its time.
     void StopShowing();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,5 +17,7 @@ struct ValueAndPlaceholder {
 
 // The substitutions of a comment request, applied one after another in list order.
 using CommentPairs = std::vector<ValueAndPlaceholder>;
+// The substitutions as a request reads them, wherever they are kept.
+using CommentValues = std::span<const ValueAndPlaceholder>;
 
 }  // namespace game
