@@ -160,7 +160,8 @@ void Scheduler::Stop(CoroutineHandle handle) {
     }
 }
 
-void Scheduler::StopAllOwnedBy(const Component* owner) {
+void Scheduler::StopEachOwnedBy(const Component* owner) {
+    // Stopping one can run code that starts or stops others: their ids are taken first.
     std::vector<uint64_t> owned;
     for (const auto& entry : routines_) {
         if (entry->ownerKey == owner) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -41,7 +42,13 @@ class Scheduler {
 
     CoroutineHandle Start(Component& owner, Routine routine);
     void Stop(CoroutineHandle handle);
-    void StopAllOwnedBy(const Component* owner);
+    // Inline, as most owners that are deactivated or destroyed have no routine running.
+    void StopAllOwnedBy(const Component* owner) {
+        if (std::any_of(routines_.begin(), routines_.end(),
+                        [owner](const auto& entry) { return entry->ownerKey == owner; })) {
+            StopEachOwnedBy(owner);
+        }
+    }
     bool IsRunning(CoroutineHandle handle) const { return Find(handle.id) != nullptr; }
     size_t RunningCount() const { return routines_.size(); }
 
@@ -127,6 +134,7 @@ class Scheduler {
                time_.pacedRealNow + kTimeTolerance >= earliestReal_;
     }
     void ResumeDueRoutines();
+    void StopEachOwnedBy(const Component* owner);
     // Brings the earliest end of the kind's timed waits forward to `resumeAt` if it is sooner.
     void NoteTimedWait(WaitKind kind, double resumeAt);
     void StopWaitingEveryFrame(Entry& entry);

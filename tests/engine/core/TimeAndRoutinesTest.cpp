@@ -336,6 +336,35 @@ TEST_F(TimeAndRoutinesTest, ARoutineStartedFromAnotherWaitsOnItsOwnAndTheOtherGo
     EXPECT_EQ(engine::World::Instance().scheduler().RunningCount(), 0u);
 }
 
+// Deactivating an object from inside one of its routines stops that routine at its next wait
+// and the object's other routines, started before it or after; another object's go on.
+TEST_F(TimeAndRoutinesTest, AnObjectDeactivatedByItsOwnRoutineStopsAllOfItsRoutines) {
+    Host* other = GameObject::Create("Other")->AddComponent<Host>();
+    std::vector<std::string> heard;
+    auto ticker = [&](std::string name) -> engine::Routine {
+        for (;;) {
+            co_await engine::NextFrame{};
+            heard.push_back(name);
+        }
+    };
+    auto hider = [&]() -> engine::Routine {
+        co_await engine::NextFrame{};
+        heard.push_back("hiding");
+        host->gameObject().SetActive(false);
+        co_await engine::NextFrame{};
+        heard.push_back("hider goes on");
+    };
+    other->StartCoroutine(ticker("other"));
+    host->StartCoroutine(ticker("host before"));
+    host->StartCoroutine(hider());
+    host->StartCoroutine(ticker("host after"));
+    Frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"other", "host before", "hiding"}));
+    Frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"other", "host before", "hiding", "other"}));
+    EXPECT_EQ(engine::World::Instance().scheduler().RunningCount(), 1u);
+}
+
 TEST_F(TimeAndRoutinesTest, StoppingARoutineFromInsideItselfIsSafe) {
     int steps = 0;
     engine::CoroutineHandle handle;
