@@ -30,11 +30,6 @@ bool IsLastLoop(const TweenState& tween) {
 }
 }  // namespace
 
-TweenRunner& TweenRunner::Get() {
-    static TweenRunner runner;
-    return runner;
-}
-
 TweenRunner::TweenRunner() {
     World::Phases phases;
     phases.tweens = [this] { Advance(Time::deltaTime()); };

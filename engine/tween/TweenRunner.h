@@ -11,7 +11,11 @@ namespace engine {
 // and forgets its tweens when the world is reset.
 class TweenRunner {
   public:
-    static TweenRunner& Get();
+    // Inline: every tween made asks for it.
+    static TweenRunner& Get() {
+        static TweenRunner runner;
+        return runner;
+    }
 
     void Add(std::shared_ptr<TweenState> tween) {
         tweens_.push_back(std::move(tween));

@@ -19,7 +19,7 @@ Tween Launch(GameObject& target, TweenState::Kind kind, Vec2 amount, float durat
     state->vibrato = vibrato;
     state->elasticity = elasticity;
     TweenRunner::Get().Add(state);
-    return Tween(state);
+    return Tween(std::move(state));
 }
 }  // namespace
 
