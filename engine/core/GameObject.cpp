@@ -51,11 +51,11 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) {
         return;
     }
-    bool wasActive = activeInHierarchy_;
     activeSelf_ = active;
-    UpdateActiveInHierarchy();
-    if (wasActive != activeInHierarchy_) {
-        World::Instance().RefreshActivation(*this, activeInHierarchy_);
+    const bool nowActive = active && (parent_ == nullptr || parent_->activeInHierarchy_);
+    if (nowActive != activeInHierarchy_) {
+        // The refresh brings the kept flags of the parts it goes through in line.
+        World::Instance().RefreshActivation(*this, nowActive);
     }
 }
 

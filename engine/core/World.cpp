@@ -406,6 +406,7 @@ void World::OnComponentEnabledChanged(Component& component) {
 
 void World::RefreshActivation(GameObject& root, bool nowActive) {
     if (nowActive && deferredWake_ > 0) {
+        ForEachActivePart(root, [&](GameObject& object) { object.activeInHierarchy_ = true; });
         return;
     }
     // A list from the spares (hooks below may refresh other parts meanwhile, each with its own),
@@ -415,7 +416,9 @@ void World::RefreshActivation(GameObject& root, bool nowActive) {
         affected = std::move(spareHandleLists_.back());
         spareHandleLists_.pop_back();
     }
+    // Every flag is in line before the first hook runs.
     ForEachActivePart(root, [&](GameObject& object) {
+        object.activeInHierarchy_ = nowActive;
         for (const auto& component : object.components()) {
             affected.emplace_back(component.get());
         }

@@ -92,6 +92,8 @@ class World {
 
     // Called by GameObject and Component as the hierarchy changes.
     void OnComponentAttached(Component& component);
+    // Brings the root and the parts under it whose own flags are on to `nowActive`: their kept
+    // activeInHierarchy, then their hooks.
     void RefreshActivation(GameObject& root, bool nowActive);
     void OnComponentEnabledChanged(Component& component);
     void OnPhasesIdleChanged(Component& component, unsigned wasIdle);

@@ -142,6 +142,16 @@ TEST_F(ActiveInHierarchyTest, EveryObjectReadsActiveExactlyWhenItsChainIsDuringA
              h.Make("C again", again);
              again->SetParent(h.a);
          }},
+        {"a off and on again, d off and the hidden root shown while wakes are put off",
+         [](T& h) {
+             engine::World& world = engine::World::Instance();
+             world.BeginDeferredWake();
+             h.a->SetActive(false);
+             h.a->SetActive(true);
+             h.d->SetActive(false);
+             h.hidden->SetActive(true);
+             world.EndDeferredWake(*h.top);
+         }},
         {"d destroyed at the end of the frame while top is off",
          [](T& h) {
              h.top->SetActive(false);
