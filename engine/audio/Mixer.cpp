@@ -1,7 +1,6 @@
 #include "engine/audio/Mixer.h"
 
 #include "engine/audio/HeadlessMixer.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -29,8 +28,8 @@ void Mixer::Install(std::unique_ptr<Mixer> mixer) {
     MixerSlot() = std::move(mixer);
     World::Phases phases;
     // Early in the frame, right after the clocks advance, so that components see this frame's
-    // state of their voices.
-    phases.input = [installed] { installed->Update(Time::realtimeSinceStartup()); };
+    // state of their voices. It runs every frame, so it reads the clock in place.
+    phases.input = [installed] { installed->Update(World::Instance().time().realNow); };
     World::Instance().AddSystem("audio", std::move(phases));
 }
 
