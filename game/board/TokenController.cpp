@@ -326,7 +326,8 @@ void TokenController::StartSequenceAfterFinishingMovement() {
 
 engine::Routine TokenController::SequenceAfterFinishingMovement() {
     engine::Log("... Token Moved ...", this);
-    const CommentPairs mover{{NameOfSeat(color), kPlayerColor}};
+    // Kept in the routine's own frame while the narrations it awaits read it.
+    const ValueAndPlaceholder mover[] = {{NameOfSeat(color), kPlayerColor}};
     // The freezes let the players read the comments; without commentary there is nothing to read.
     const float pause = Pause::ShouldPauseWorkNow && game::Comments::IsCommentaryOn()
                             ? kNarrationPauseSeconds
@@ -356,8 +357,8 @@ engine::Routine TokenController::SequenceAfterFinishingMovement() {
         const TokenColors victim = opponentTokens.front()->Color();
         CaptureOpponents();
         engine::Log(ToString(victim), this);
-        CommentPairs moverAndVictim = mover;
-        moverAndVictim.push_back({NameOfSeat(victim), kOtherPlayerColor});
+        const ValueAndPlaceholder moverAndVictim[] = {mover[0],
+                                                      {NameOfSeat(victim), kOtherPlayerColor}};
         // Play stays frozen: the pause of the next turn releases it.
         co_await Narrate(kSendsBackToBase, moverAndVictim, pause, AfterNarration::StayFrozen);
     }
@@ -365,7 +366,7 @@ engine::Routine TokenController::SequenceAfterFinishingMovement() {
     TriggerTurnOverEvent();
 }
 
-engine::Routine TokenController::Narrate(std::string comment, CommentPairs pairs, float seconds,
+engine::Routine TokenController::Narrate(std::string comment, CommentValues pairs, float seconds,
                                          AfterNarration after) {
     engine::Log(comment, this);
     ShowComment(comment, pairs);

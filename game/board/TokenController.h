@@ -129,8 +129,9 @@ class TokenController : public engine::Component {
     void StepOnto(Square& square);
     void PunchOnStep();
     void StartSequenceAfterFinishingMovement();
-    // Logs and shows the comment, freezes play and waits `seconds` of real time.
-    engine::Routine Narrate(std::string comment, CommentPairs pairs, float seconds,
+    // Logs and shows the comment, freezes play and waits `seconds` of real time. The pairs are
+    // read before the wait, while the caller awaiting the narration still holds them.
+    engine::Routine Narrate(std::string comment, CommentValues pairs, float seconds,
                             AfterNarration after);
     // Sorts the tokens on the current square into `opponentTokens`; returns how many are this
     // token's colour, itself included.
