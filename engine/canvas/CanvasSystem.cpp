@@ -62,10 +62,10 @@ void VisitTree(GameObject& object, bool deferCanvases, std::vector<Canvas*>& fou
     }
 }
 
-// Visits, back to front, every object that is drawn. A template, so that a raycast, which runs
-// many times a tap, calls its test on each object directly.
+// Visits, back to front, the drawn objects under no canvas, which are drawn first, and hands back
+// the root canvases (those under no canvas) in the order they are drawn after them.
 template <class Visit>
-void VisitDrawnObjects(Visit& visit) {
+std::vector<Canvas*> VisitObjectsUnderNoCanvas(Visit& visit) {
     std::vector<Canvas*> rootCanvases;
     for (Scene* scene : World::Instance().scenes().LoadedScenes()) {
         auto roots = scene->roots();
@@ -75,10 +75,29 @@ void VisitDrawnObjects(Visit& visit) {
     }
     std::stable_sort(rootCanvases.begin(), rootCanvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    std::vector<Canvas*> none;
-    for (Canvas* canvas : rootCanvases) {
-        VisitTree(canvas->gameObject(), false, none, visit);
+    return rootCanvases;
+}
+
+// The object drawn last of those below `object` (included) that `holds` is true of, as VisitTree
+// would visit them (passing over canvases when `skipCanvases` is set, as it defers them). The walk
+// goes front to back and stops at the first it finds.
+template <class Test>
+GameObject* LastDrawnOf(GameObject& object, bool skipCanvases, Test& holds) {
+    if (!object.activeSelf() || object.IsDestroyed()) {
+        return nullptr;
     }
+    if (Canvas* canvas = object.GetComponent<Canvas>()) {
+        if (skipCanvases || !canvas->enabled()) {
+            return nullptr;
+        }
+    }
+    const auto& children = object.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (GameObject* found = LastDrawnOf(**child, skipCanvases, holds)) {
+            return found;
+        }
+    }
+    return holds(object) ? &object : nullptr;
 }
 
 }  // namespace
@@ -122,22 +141,40 @@ bool CanvasSystem::KeyWentDownThisFrame(KeyCode key) const {
 }
 
 void CanvasSystem::ForEachDrawnObject(const std::function<void(GameObject&)>& visit) const {
-    VisitDrawnObjects(visit);
+    std::vector<Canvas*> none;
+    for (Canvas* canvas : VisitObjectsUnderNoCanvas(visit)) {
+        VisitTree(canvas->gameObject(), false, none, visit);
+    }
 }
 
 GameObject* CanvasSystem::Raycast(Vec2 point) const {
-    GameObject* topmost = nullptr;
-    auto test = [&](GameObject& object) {
-        for (const auto& component : object.components()) {
-            const auto* graphic = detail::As<Graphic>(component.get());
-            if (graphic != nullptr && !graphic->IsDestroyed() && graphic->raycastTarget &&
-                graphic->enabled() && graphic->ContainsWorldPoint(point)) {
-                topmost = &object;
+    // The topmost is the last drawn that is hit, so the objects are looked at front to back, the
+    // root canvases' first (they are drawn after those under no canvas), up to the first hit.
+    auto hit = [&](const GameObject& object) {
+        return std::any_of(
+            object.components().begin(), object.components().end(), [&](const auto& component) {
+                const auto* graphic = detail::As<Graphic>(component.get());
+                return graphic != nullptr && !graphic->IsDestroyed() && graphic->raycastTarget &&
+                       graphic->enabled() && graphic->ContainsWorldPoint(point);
+            });
+    };
+    auto nothing = [](GameObject&) {};
+    std::vector<Canvas*> rootCanvases = VisitObjectsUnderNoCanvas(nothing);
+    for (auto canvas = rootCanvases.rbegin(); canvas != rootCanvases.rend(); ++canvas) {
+        if (GameObject* found = LastDrawnOf((*canvas)->gameObject(), false, hit)) {
+            return found;
+        }
+    }
+    std::vector<Scene*> scenes = World::Instance().scenes().LoadedScenes();
+    for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene) {
+        const auto& roots = (*scene)->roots();
+        for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+            if (GameObject* found = LastDrawnOf(**root, true, hit)) {
+                return found;
             }
         }
-    };
-    VisitDrawnObjects(test);
-    return topmost;
+    }
+    return nullptr;
 }
 
 GameObject* CanvasSystem::HandlerObject(GameObject* hit) {

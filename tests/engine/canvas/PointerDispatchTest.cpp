@@ -6,6 +6,7 @@
 #include "EngineFixture.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Input.h"
 #include "engine/canvas/PointerEventTable.h"
@@ -141,6 +142,71 @@ TEST_F(PointerDispatchTest, CanvasesStackBySortOrderAndADisabledCanvasTakesNothi
     canvas->GetComponent<Canvas>()->SetEnabled(false);
     TapAt({540, 960});
     EXPECT_EQ(clicks, (std::vector<std::string>{"Above", "Below"}));
+}
+
+// The raycast answers the graphic drawn last under the point: objects under no canvas first, then
+// the root canvases (those under no canvas) by sort order, ties in hierarchy order; each parent
+// before its children, children in sibling order, an enabled nested canvas in its place and a
+// disabled one not at all.
+struct StackedPanels {
+    GameObject* first;   // a root canvas below a plain object, with the panel "Earlier"
+    GameObject* second;  // a root canvas of the same sort order after it, with the panel "Later"
+    GameObject* later;   // holds the panel "Child", then the nested canvas "Nested" with a panel
+    GameObject* child;
+    GameObject* nested;
+};
+
+TEST_F(PointerDispatchTest, ARaycastFindsWhatIsDrawnLastUnderThePoint) {
+    struct Case {
+        const char* what;
+        void (*change)(const StackedPanels& panels);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"the nested canvas is drawn after its siblings", [](const StackedPanels&) {}, "InNested"},
+        {"a disabled nested canvas takes nothing",
+         [](const StackedPanels& p) { p.nested->GetComponent<Canvas>()->SetEnabled(false); },
+         "Child"},
+        {"a child is drawn over its parent",
+         [](const StackedPanels& p) { p.nested->SetActive(false); }, "Child"},
+        {"the parent once its children are gone",
+         [](const StackedPanels& p) {
+             p.nested->SetActive(false);
+             p.child->SetActive(false);
+         },
+         "Later"},
+        {"of two root canvases of one sort order the later in the hierarchy",
+         [](const StackedPanels& p) { p.later->SetActive(false); }, "Earlier"},
+        {"a higher sort order is drawn later",
+         [](const StackedPanels& p) { p.first->GetComponent<Canvas>()->sortOrder = 1; }, "Earlier"},
+        {"what is under no canvas is drawn before every canvas",
+         [](const StackedPanels& p) {
+             p.first->SetActive(false);
+             p.second->SetActive(false);
+         },
+         "Loose"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::World::Reset();
+        GameObject* root = GameObject::Create("Root");
+        Panel("Loose", root);
+        StackedPanels panels{};
+        panels.first = MakeCanvas("First", 0);
+        panels.first->SetParent(root);
+        Panel("Earlier", panels.first);
+        panels.second = MakeCanvas("Second", 0);
+        panels.later = Panel("Later", panels.second);
+        panels.child = Panel("Child", panels.later);
+        panels.nested = MakeCanvas("Nested", 0);
+        panels.nested->SetParent(panels.later);
+        Panel("InNested", panels.nested);
+        c.change(panels);
+        GameObject* hit = engine::CanvasSystem::Get().Raycast({540, 960});
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->name(), c.expected);
+        EXPECT_EQ(engine::CanvasSystem::Get().Raycast({100, 100}), nullptr);
+    }
 }
 
 TEST_F(PointerDispatchTest, ClickNeedsDownAndUpOnTheSameElement) {
