@@ -47,7 +47,40 @@ Scheduler& Scheduler::Current() {
     return World::Instance().scheduler();
 }
 
-// The waits, here beside Current so that finding the scheduler costs no call.
+inline Scheduler::Entry& Scheduler::Suspending(coro::coroutine_handle<> leaf) {
+    if (resuming_ == nullptr) {
+        throw std::logic_error("a routine waited without being started by StartCoroutine");
+    }
+    Entry& entry = *resuming_;
+    entry.leaf = leaf;
+    entry.suspendedOnFrame = time_.frame;
+    return entry;
+}
+
+inline void Scheduler::Suspend(coro::coroutine_handle<> leaf, WaitKind kind, double seconds) {
+    Entry& entry = Suspending(leaf);
+    entry.waitKind = kind;
+    if (kind == WaitKind::Scaled) {
+        entry.resumeAt = time_.scaledNow + seconds;
+        earliestScaled_ = std::min(earliestScaled_, entry.resumeAt);
+    } else if (kind == WaitKind::Real) {
+        entry.resumeAt = time_.pacedRealNow + seconds;
+        earliestReal_ = std::min(earliestReal_, entry.resumeAt);
+    } else if (kind == WaitKind::Fixed) {
+        entry.suspendedOnFixedStep = time_.fixedStep;
+        ++fixedStepWaiters_;
+    } else {
+        entry.waitsEveryFrame = true;
+        ++everyFrameWaiters_;
+    }
+    // The condition of an earlier wait goes now, as the next wait begins.
+    if (entry.condition) {
+        entry.condition = nullptr;
+    }
+}
+
+// The waits, here beside Current and Suspend so that registering with the scheduler costs no
+// call.
 void NextFrame::await_suspend(coro::coroutine_handle<> waiting) const {
     Scheduler::Current().Suspend(waiting, WaitKind::Frames);
 }
@@ -170,38 +203,6 @@ void Scheduler::StopEachOwnedBy(const Component* owner) {
     }
     for (uint64_t id : owned) {
         Stop({id});
-    }
-}
-
-Scheduler::Entry& Scheduler::Suspending(coro::coroutine_handle<> leaf) {
-    if (resuming_ == nullptr) {
-        throw std::logic_error("a routine waited without being started by StartCoroutine");
-    }
-    Entry& entry = *resuming_;
-    entry.leaf = leaf;
-    entry.suspendedOnFrame = time_.frame;
-    return entry;
-}
-
-void Scheduler::Suspend(coro::coroutine_handle<> leaf, WaitKind kind, double seconds) {
-    Entry& entry = Suspending(leaf);
-    entry.waitKind = kind;
-    if (kind == WaitKind::Scaled) {
-        entry.resumeAt = time_.scaledNow + seconds;
-        earliestScaled_ = std::min(earliestScaled_, entry.resumeAt);
-    } else if (kind == WaitKind::Real) {
-        entry.resumeAt = time_.pacedRealNow + seconds;
-        earliestReal_ = std::min(earliestReal_, entry.resumeAt);
-    } else if (kind == WaitKind::Fixed) {
-        entry.suspendedOnFixedStep = time_.fixedStep;
-        ++fixedStepWaiters_;
-    } else {
-        entry.waitsEveryFrame = true;
-        ++everyFrameWaiters_;
-    }
-    // The condition of an earlier wait goes now, as the next wait begins.
-    if (entry.condition) {
-        entry.condition = nullptr;
     }
 }
 

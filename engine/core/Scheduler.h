@@ -81,12 +81,18 @@ class Scheduler {
         }
     }
 
-    // Called by the waits as the routine being resumed suspends: for a frame, for a fixed step,
-    // or for `seconds` of scaled or real time.
+  private:
+    // The waits register the routine being resumed as it suspends on them.
+    friend struct NextFrame;
+    friend struct Seconds;
+    friend struct RealSeconds;
+    friend struct FixedStep;
+    friend struct Until;
+    // For a frame, for a fixed step, or for `seconds` of scaled or real time; inline where the
+    // waits are.
     void Suspend(coro::coroutine_handle<> leaf, WaitKind kind, double seconds = 0.0);
     void SuspendUntil(coro::coroutine_handle<> leaf, std::function<bool()> condition);
 
-  private:
     struct Entry {
         uint64_t id = 0;
         Ref<Component> owner;
