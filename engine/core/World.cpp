@@ -409,36 +409,52 @@ void World::RefreshActivation(GameObject& root, bool nowActive) {
         ForEachActivePart(root, [&](GameObject& object) { object.activeInHierarchy_ = true; });
         return;
     }
-    // A list from the spares (hooks below may refresh other parts meanwhile, each with its own),
-    // so that switching a panel on or off each turn does not allocate one every time.
-    std::vector<Ref<Component>> affected;
-    if (!spareHandleLists_.empty()) {
-        affected = std::move(spareHandleLists_.back());
-        spareHandleLists_.pop_back();
-    }
     // Every flag is in line before the first hook runs.
+    const size_t first = listedParts_.size();
     ForEachActivePart(root, [&](GameObject& object) {
         object.activeInHierarchy_ = nowActive;
         for (const auto& component : object.components()) {
-            affected.emplace_back(component.get());
+            listedParts_.push_back(component.get());
         }
     });
-    for (auto& handle : affected) {
-        Component* component = handle.get();
-        if (component == nullptr) {
-            continue;
-        }
-        if (nowActive) {
-            if (component->owner_->activeInHierarchy()) {
-                Wake(*component);
+    if (nowActive) {
+        VisitListedParts(first, [this](Component& component) {
+            if (component.owner_->activeInHierarchy()) {
+                Wake(component);
             }
-        } else {
-            GoDormant(*component);
-            scheduler_.StopAllOwnedBy(component);
+        });
+    } else {
+        VisitListedParts(first, [this](Component& component) {
+            GoDormant(component);
+            scheduler_.StopAllOwnedBy(&component);
+        });
+    }
+}
+
+template <class Visit>
+void World::VisitListedParts(size_t first, Visit&& visit) {
+    // However the visits end, the parts leave the list, and the last walk to end lets go of
+    // what was destroyed meanwhile.
+    struct WalkEnd {
+        World& world;
+        size_t first;
+        ~WalkEnd() {
+            world.listedParts_.resize(first);
+            if (--world.partWalks_ == 0) {
+                auto destroyed = std::move(world.destroyedDuringWalks_);
+                world.destroyedDuringWalks_.clear();
+            }
+        }
+    };
+    const size_t last = listedParts_.size();
+    ++partWalks_;
+    const WalkEnd end{*this, first};
+    // By index: a hook may start a walk of its own, which lists its parts above these.
+    for (size_t i = first; i < last; ++i) {
+        if (Component* component = listedParts_[i]; !component->IsDestroyed()) {
+            visit(*component);
         }
     }
-    affected.clear();
-    spareHandleLists_.push_back(std::move(affected));
 }
 
 void World::EndDeferredWake(GameObject& root) {
@@ -452,34 +468,25 @@ void World::EndDeferredWake(std::span<const std::shared_ptr<GameObject>> roots) 
     if (--deferredWake_ > 0) {
         return;
     }
-    // No hook runs until the handles are taken: the gathering list is shared by nested wakes,
-    // the handle list comes from the spares.
+    // Listed and sorted before any hook runs.
+    const size_t first = listedParts_.size();
     for (const auto& root : roots) {
         if (!root->activeInHierarchy()) {
             continue;
         }
         ForEachActivePart(*root, [&](GameObject& object) {
             for (const auto& component : object.components()) {
-                partsToWake_.push_back(component.get());
+                listedParts_.push_back(component.get());
             }
         });
     }
-    std::sort(partsToWake_.begin(), partsToWake_.end(), ByCreation);
-    std::vector<Ref<Component>> handles;
-    if (!spareHandleLists_.empty()) {
-        handles = std::move(spareHandleLists_.back());
-        spareHandleLists_.pop_back();
-    }
-    handles.assign(partsToWake_.begin(), partsToWake_.end());
-    partsToWake_.clear();
-    for (auto& handle : handles) {
-        if (Component* component = handle.get();
-            component && component->owner_->activeInHierarchy()) {
-            Wake(*component);
+    std::sort(listedParts_.begin() + static_cast<std::ptrdiff_t>(first), listedParts_.end(),
+              ByCreation);
+    VisitListedParts(first, [this](Component& component) {
+        if (component.owner_->activeInHierarchy()) {
+            Wake(component);
         }
-    }
-    handles.clear();
-    spareHandleLists_.push_back(std::move(handles));
+    });
 }
 
 size_t World::PerFrameComponentCount() const {
@@ -613,6 +620,9 @@ void World::DestroyImmediate(GameObject* object) {
     DestroyNow(*object);
     if (object->parent_ != nullptr || object->scene_ != nullptr) {
         object->DetachFromParent();
+    }
+    if (partWalks_ > 0) {
+        destroyedDuringWalks_.push_back(std::move(keepAlive));
     }
 }
 

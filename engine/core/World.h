@@ -124,6 +124,10 @@ class World {
     // ones skipped); it stops at the first.
     template <class Test>
     bool AnyObject(Test&& holds, bool includeInactive) const;
+    // Runs `visit` on each part listed from `first` on that is not destroyed, then takes them
+    // off the list.
+    template <class Visit>
+    void VisitListedParts(size_t first, Visit&& visit);
     void Wake(Component& component);
     void GoLive(Component& component);
     void GoDormant(Component& component);
@@ -179,16 +183,19 @@ class World {
     // The phase list being run and the number of its pass; passes are numbered across phases.
     const std::vector<Component*>* runningList_ = nullptr;
     uint64_t runningPass_ = 0;
-    // Emptied handle lists kept for the next activation change.
-    std::vector<std::vector<Ref<Component>>> spareHandleLists_;
+    // The parts activation changes and deferred wakes go through, each one's above those of
+    // the changes whose hooks led to it. Plain pointers: while a walk over them is under way,
+    // what is destroyed at once is kept, not freed, until the last walk is over, so a listed
+    // part is always there to tell whether it was destroyed.
+    std::vector<Component*> listedParts_;
+    int partWalks_ = 0;
+    std::vector<std::shared_ptr<GameObject>> destroyedDuringWalks_;
     std::vector<Ref<GameObject>> objectsToDestroy_;
     std::vector<Ref<Component>> componentsToDestroy_;
     // The children and components of the objects being destroyed now, each object's run above
     // those of the objects whose destruction led to it: hooks may change the lists they came from.
     std::vector<std::shared_ptr<GameObject>> dyingChildren_;
     std::vector<std::shared_ptr<Component>> dyingComponents_;
-    // The parts a deferred wake gathers, sorted before any of their hooks runs.
-    std::vector<Component*> partsToWake_;
     std::vector<bool> pendingFocus_;
     bool quitRequested_ = false;
     std::vector<std::pair<std::string, std::shared_ptr<const Phases>>> systems_;

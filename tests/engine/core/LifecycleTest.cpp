@@ -299,6 +299,45 @@ TEST_F(LifecycleTest, ActivationChangesMadeByHooksRunNestedAndTheOuterOneGoesOn)
     EXPECT_FALSE(innermost->activeSelf());
 }
 
+// A hook that destroys at once another part the same change goes through: that part runs its
+// own hooks as it is destroyed and no more, and what it was stays until the change is over.
+TEST_F(LifecycleTest, APartDestroyedAtOnceByAHookOfTheSameChangeIsPassedOverAndLetGoOfAfter) {
+    class Destroyer : public engine::Component {
+      public:
+        void OnEnable() override { DestroyTarget(); }
+        void OnDisable() override { DestroyTarget(); }
+        void DestroyTarget() {
+            if (GameObject* doomed = target.get()) {
+                std::weak_ptr<engine::Object> watch = doomed->weak_from_this();
+                engine::World::Instance().DestroyImmediate(doomed);
+                keptDuringTheChange = !watch.expired();
+                gone = watch;
+            }
+        }
+        engine::Ref<GameObject> target;
+        bool keptDuringTheChange = false;
+        std::weak_ptr<engine::Object> gone;
+    };
+    for (bool switchOn : {false, true}) {
+        GameObject* panel = GameObject::Create("Panel");
+        if (switchOn) {
+            panel->SetActive(false);
+        }
+        auto* destroyer = GameObject::Create("First", panel)->AddComponent<Destroyer>();
+        GameObject* second = GameObject::Create("Second", panel);
+        second->AddComponent<Probe>();
+        destroyer->target = second;
+        journal().clear();
+        panel->SetActive(switchOn);
+        // Never awake, the part switched on is destroyed without a hook.
+        const Strings expected =
+            switchOn ? Strings{} : Strings{"Second.OnDisable", "Second.OnDestroy"};
+        EXPECT_EQ(journal(), expected) << (switchOn ? "on" : "off");
+        EXPECT_TRUE(destroyer->keptDuringTheChange) << (switchOn ? "on" : "off");
+        EXPECT_TRUE(destroyer->gone.expired()) << (switchOn ? "on" : "off");
+    }
+}
+
 TEST_F(LifecycleTest, ReparentingIntoAHiddenPanelDisablesAndBackEnables) {
     GameObject* shown = GameObject::Create("Shown");
     GameObject* hidden = GameObject::Create("Hidden");
