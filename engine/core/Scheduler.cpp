@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/core/BlockPool.h"
@@ -177,7 +178,9 @@ void Scheduler::Finish(uint64_t id) {
     }
     StopWaitingEveryFrame(*entry);
     entry->top.destroy();
-    *entry = Entry{};
+    // Made anew in place for a later routine, which costs less than assigning a fresh one.
+    std::destroy_at(entry.get());
+    std::construct_at(entry.get());
     spareEntries_.push_back(std::move(entry));
 }
 

@@ -383,6 +383,32 @@ TEST_F(TimeAndRoutinesTest, StoppingARoutineFromInsideItselfIsSafe) {
     EXPECT_FALSE(engine::World::Instance().scheduler().IsRunning(handle));
 }
 
+// The scheduler reuses what it kept for an ended routine: nothing of a routine that was
+// stopped while it ran carries over to the next one started.
+TEST_F(TimeAndRoutinesTest, ARoutineStartedAfterOneStoppedWhileItRanRunsToItsEnd) {
+    engine::CoroutineHandle first;
+    auto stopsItself = [&]() -> engine::Routine {
+        co_await engine::NextFrame{};
+        host->StopCoroutine(first);
+        co_await engine::NextFrame{};
+    };
+    int frames = 0;
+    auto countsThree = [&]() -> engine::Routine {
+        for (; frames < 3; ++frames) {
+            co_await engine::NextFrame{};
+        }
+    };
+    first = host->StartCoroutine(stopsItself());
+    Frame();
+    ASSERT_FALSE(engine::World::Instance().scheduler().IsRunning(first));
+    host->StartCoroutine(countsThree());
+    Frame();
+    Frame();
+    Frame();
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(engine::World::Instance().scheduler().RunningCount(), 0u);
+}
+
 TEST_F(TimeAndRoutinesTest, AnExceptionInARoutineIsLoggedWithItsObject) {
     auto routine8 = []() -> engine::Routine {
         co_await engine::NextFrame{};
