@@ -514,6 +514,13 @@ TEST_F(TransformInvalidationTest, StepsInARowLandWhereStepsWithReadsBetweenLand)
     copiedChild->transform().Translate({0.5f, 0.25f});
     EXPECT_EQ(child->transform().anchoredPosition(), copiedChild->transform().anchoredPosition())
         << "after the parent moved too";
+    for (Vec2 step : steps) {
+        top->transform().Translate(step);
+        (void)copy->transform().position();
+        copy->transform().Translate(step);
+    }
+    EXPECT_EQ(top->transform().anchoredPosition(), copy->transform().anchoredPosition())
+        << "a root";
     ExpectEveryRootSameAsAFreshCopy("steps in a row");
 }
 
