@@ -59,9 +59,15 @@ template <class Name, class Run>
 template <class F>
 void ForEachActivePart(GameObject& root, F&& visit) {
     visit(root);
-    // The visitors only collect, so the children are walked in place.
+    // The visitors only collect, so the children are walked in place. Most are leaves, which
+    // are visited here rather than through a call of their own.
     for (const auto& child : root.children()) {
-        if (child->activeSelf()) {
+        if (!child->activeSelf()) {
+            continue;
+        }
+        if (child->children().empty()) {
+            visit(*child);
+        } else {
             ForEachActivePart(*child, visit);
         }
     }
