@@ -138,7 +138,8 @@ void Scheduler::StopWaitingEveryFrame(Entry& entry) {
     }
 }
 
-void Scheduler::Resume(Entry& entry) {
+// Inline in the passes that call it: it runs for every resume.
+inline void Scheduler::Resume(Entry& entry) {
     coro::coroutine_handle<> leaf = std::exchange(entry.leaf, {});
     StopWaitingEveryFrame(entry);
     if (entry.waitKind == WaitKind::Fixed) {
