@@ -131,9 +131,9 @@ void World::ReportHookFailure(const Component& component, const char* hookName, 
 
 // Inline in the frame: a phase whose systems are idle costs a look at each flag. The list
 // stays as it is while no system changes the systems, which a run tells.
-inline void World::RunFramePhase(const FramePhase& framePhase, const char* phaseName) {
+inline void World::RunFramePhase(const FramePhase& framePhase) {
     for (const SystemRun& system : framePhase.runs) {
-        if (*system.hasWork && RunSystem(framePhase, system.index, *system.run, phaseName)) {
+        if (*system.hasWork && RunSystem(framePhase, system)) {
             return;
         }
     }
@@ -168,15 +168,15 @@ inline void World::RunFixedSteps() {
     if (!pendingFocus_.empty()) {
         DeliverFocusChanges();
     }
-    RunFramePhase(framePhases_[0], "input");
+    RunFramePhase(framePhases_[0]);
     RunPhase<&Component::Update>(updates_, "Update");
     scheduler_.ResumeDue();
-    RunFramePhase(framePhases_[1], "tweens");
+    RunFramePhase(framePhases_[1]);
     RunPhase<&Component::LateUpdate>(lateUpdates_, "LateUpdate");
     if (!objectsToDestroy_.empty() || !componentsToDestroy_.empty()) {
         ProcessDestroys();
     }
-    RunFramePhase(framePhases_[2], "end-of-frame");
+    RunFramePhase(framePhases_[2]);
 }
 
 void World::Frame(double now) {
@@ -208,11 +208,11 @@ void World::ListFramePhases() {
 }
 
 // A run that leaves the systems as they were costs no more than the guarded call.
-[[gnu::noinline]] bool World::RunSystem(const FramePhase& framePhase, size_t index,
-                                        const std::function<void()>& run, const char* phaseName) {
+[[gnu::noinline]] bool World::RunSystem(const FramePhase& framePhase, const SystemRun& system) {
     ++systemPasses_;
     const uint64_t listed = systemsChanged_;
-    GuardSystem([this, index] { return systems_[index].first; }, phaseName, run);
+    const size_t index = system.index;
+    GuardSystem([this, index] { return systems_[index].first; }, framePhase.name, *system.run);
     if (systemsChanged_ == listed) {
         // Only a change of the systems retires phases, so there are none to let go of here.
         --systemPasses_;
@@ -220,7 +220,7 @@ void World::ListFramePhases() {
     }
     // The system added or replaced one, which listed the runs again: the pass goes on over the
     // systems as they are now, as RunSystems does.
-    RunSystemsFrom(index + 1, framePhase.phase, phaseName);
+    RunSystemsFrom(index + 1, framePhase.phase, framePhase.name);
     EndSystemPass();
     return true;
 }

@@ -145,15 +145,15 @@ class World {
     struct FramePhase {
         std::function<void()> Phases::*phase;
         const bool* Phases::Work::*hasWork;
+        const char* name;
         std::vector<SystemRun> runs;
     };
     void ListFramePhases();
     // Runs the phase's systems that have work; one with none costs a look at its flag.
-    void RunFramePhase(const FramePhase& framePhase, const char* phaseName);
+    void RunFramePhase(const FramePhase& framePhase);
     // Runs the phase of the system listed at `index`, guarded; true when it changed the systems,
     // in which case the rest of the pass has run over them as they are now.
-    bool RunSystem(const FramePhase& framePhase, size_t index, const std::function<void()>& run,
-                   const char* phaseName);
+    bool RunSystem(const FramePhase& framePhase, const SystemRun& system);
     void RunSystems(std::function<void()> Phases::*phase, const char* phaseName);
     void RunSystemsFrom(size_t first, std::function<void()> Phases::*phase, const char* phaseName);
     void EndSystemPass();
@@ -205,9 +205,10 @@ class World {
     // and the phases replaced meanwhile.
     int systemPasses_ = 0;
     std::vector<std::shared_ptr<const Phases>> retiredSystems_;
-    std::array<FramePhase, 3> framePhases_{{{&Phases::input, &Phases::Work::input, {}},
-                                            {&Phases::tweens, &Phases::Work::tweens, {}},
-                                            {&Phases::endOfFrame, &Phases::Work::endOfFrame, {}}}};
+    std::array<FramePhase, 3> framePhases_{
+        {{&Phases::input, &Phases::Work::input, "input", {}},
+         {&Phases::tweens, &Phases::Work::tweens, "tweens", {}},
+         {&Phases::endOfFrame, &Phases::Work::endOfFrame, "end-of-frame", {}}}};
     // Counts the changes of the systems, so that a pass notices one made while it runs.
     uint64_t systemsChanged_ = 0;
 };
