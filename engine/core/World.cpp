@@ -446,7 +446,7 @@ void World::VisitListedParts(size_t first, Visit&& visit) {
         size_t first;
         ~WalkEnd() {
             world.listedParts_.resize(first);
-            if (--world.partWalks_ == 0) {
+            if (--world.partWalks_ == 0 && !world.destroyedDuringWalks_.empty()) {
                 auto destroyed = std::move(world.destroyedDuringWalks_);
                 world.destroyedDuringWalks_.clear();
             }
