@@ -8,10 +8,10 @@ namespace content {
 
 namespace {
 // A board cell is 72 units.
-constexpr float kMarkSize = 84.0f;
+constexpr float kLandingMarkSize = 84.0f;
 
 void BuildLandingMark(engine::GameObject& root) {
-    root.transform().SetSizeDelta({kMarkSize, kMarkSize});
+    root.transform().SetSizeDelta({kLandingMarkSize, kLandingMarkSize});
     auto* ring = root.AddComponent<engine::Image>();
     ring->sprite = engine::Sprite::Load("landing_mark");
     ring->preserveAspect = true;

@@ -13,8 +13,8 @@ constexpr int kFinalSortOrder = 30;
 // The floor the pedestals stand on, and the room between two of them.
 constexpr float kFloorY = -610.0f;
 constexpr float kPedestalGap = 10.0f;
-constexpr engine::Vec2 kAvatarSize{180.0f, 180.0f};
-constexpr engine::Vec2 kNameSize{260.0f, 56.0f};
+constexpr engine::Vec2 kPodiumAvatarSize{180.0f, 180.0f};
+constexpr engine::Vec2 kPodiumNameSize{260.0f, 56.0f};
 constexpr float kNameAboveAvatar = 122.0f;
 // The pedestal pictures' sizes, first place first; their bottom 20 units hold the shadow.
 constexpr std::array<engine::Vec2, 4> kPedestalSizes = {
@@ -27,13 +27,15 @@ constexpr std::array<size_t, 4> kPodiumOrder = {1, 0, 2, 3};
 engine::GameObject* AddPlace(engine::GameObject& screen, size_t index) {
     const engine::Vec2 pedestal = kPedestalSizes[index];
     const float pedestalTop = kFloorY + pedestal.y - kShadowDepth;
-    engine::Image* avatar = MakeImage(screen, "Place " + std::to_string(index + 1), "",
-                                      {0.0f, pedestalTop + kAvatarSize.y / 2.0f}, kAvatarSize);
+    engine::Image* avatar =
+        MakeImage(screen, "Place " + std::to_string(index + 1), "",
+                  {0.0f, pedestalTop + kPodiumAvatarSize.y / 2.0f}, kPodiumAvatarSize);
     avatar->preserveAspect = true;
     avatar->raycastTarget = false;
-    MakeLabel(avatar->gameObject(), "Name", "", {0.0f, kNameAboveAvatar}, kNameSize, font::kSmall);
+    MakeLabel(avatar->gameObject(), "Name", "", {0.0f, kNameAboveAvatar}, kPodiumNameSize,
+              font::kSmall);
     MakeImage(avatar->gameObject(), "Pedestal", "podium_place_" + std::to_string(index + 1),
-              {0.0f, -kAvatarSize.y / 2.0f - pedestal.y / 2.0f}, pedestal)
+              {0.0f, -kPodiumAvatarSize.y / 2.0f - pedestal.y / 2.0f}, pedestal)
         ->raycastTarget = false;
     return &avatar->gameObject();
 }

@@ -52,12 +52,12 @@ constexpr engine::Vec2 kBonusLabelPosition{-290.0f, 880.0f};
 // Comments shrink less than other texts: they are read in passing.
 constexpr int kSmallestCommentFont = 24;
 
-struct Seat {
+struct SeatPanelPlace {
     TokenColors color;
     engine::Vec2 panelPosition;  // beside the colour's yard
 };
 // Seat order, which is also the panels' numbering: "Player_HUD (1)" is RED's.
-constexpr std::array<Seat, 4> kSeats = {{
+constexpr std::array<SeatPanelPlace, 4> kSeatPanelPlaces = {{
     {TokenColors::RED, {-270.0f, 700.0f}},
     {TokenColors::GREEN, {270.0f, 700.0f}},
     {TokenColors::YELLOW, {270.0f, -700.0f}},
@@ -143,9 +143,9 @@ BoardView BuildBoardView() {
     view.root = MakeCanvas("BoardView", kBoardSortOrder);
     AddBackground(*view.root);
     BuildClassicBoard(*view.root);
-    for (size_t i = 0; i < kSeats.size(); ++i) {
-        view.seats[i] = BuildSeatPanel(*view.root, kSeats[i].color, static_cast<int>(i) + 1,
-                                       kSeats[i].panelPosition);
+    for (size_t i = 0; i < kSeatPanelPlaces.size(); ++i) {
+        view.seats[i] = BuildSeatPanel(*view.root, kSeatPanelPlaces[i].color,
+                                       static_cast<int>(i) + 1, kSeatPanelPlaces[i].panelPosition);
     }
     view.dicePosition = MakeRect(*view.root, "DicePosition", {}, {});
     return view;
@@ -216,9 +216,9 @@ void WireBackKey(const WheelView& wheel, const GameHud& hud, const PausePanel& p
 
 game::PlayerList MakeSeats(const BoardView& board) {
     game::PlayerList players;
-    for (size_t i = 0; i < kSeats.size(); ++i) {
+    for (size_t i = 0; i < kSeatPanelPlaces.size(); ++i) {
         auto seat = std::make_shared<game::Player>();
-        seat->colorPlayer = kSeats[i].color;
+        seat->colorPlayer = kSeatPanelPlaces[i].color;
         seat->playerHUD = board.seats[i].hud;
         players.push_back(std::move(seat));
     }

@@ -9,7 +9,7 @@ namespace content {
 
 namespace {
 constexpr int kPauseSortOrder = 20;
-constexpr engine::Vec2 kPanelSize{760.0f, 640.0f};
+constexpr engine::Vec2 kPausePanelSize{760.0f, 640.0f};
 constexpr engine::Vec2 kPauseButtonSize{200.0f, 200.0f};
 constexpr engine::Vec2 kPromptSize{820.0f, 600.0f};
 constexpr engine::Vec2 kAnswerSize{320.0f, 130.0f};
@@ -49,7 +49,7 @@ PausePanel BuildPausePanel(game::SettingTimeScale& timeScale) {
     pause.root = MakeCanvas("PausePanel", kPauseSortOrder);
     pause.root->AddComponent<game::SettingPauseAfterEachFrame>();
     MakeBackdrop(*pause.root, "Dimmer", "", palette::kDim);
-    engine::Image* panel = MakeImage(*pause.root, "Panel", "panel", {}, kPanelSize);
+    engine::Image* panel = MakeImage(*pause.root, "Panel", "panel", {}, kPausePanelSize);
     // Narrower than the panel by its rounded corners.
     MakeLabel(panel->gameObject(), "TitleText", "Paused", {0.0f, 200.0f}, {600.0f, 120.0f},
               font::kTitle)

@@ -24,11 +24,11 @@ static_assert(PanelLayout::kAvatarInProfileGroup == 0 &&
               "AddProfileGroup creates the group's children in the order of the panel layout");
 
 // Places on the seat panel picture (520 × 240), from the panel's centre, y up.
-constexpr engine::Vec2 kPanelSize{520.0f, 240.0f};
+constexpr engine::Vec2 kSeatPanelSize{520.0f, 240.0f};
 constexpr engine::Vec2 kAvatarCentre{-140.0f, 0.0f};
-constexpr engine::Vec2 kAvatarSize{176.0f, 176.0f};
+constexpr engine::Vec2 kSeatAvatarSize{176.0f, 176.0f};
 constexpr engine::Vec2 kNameCentre{106.0f, 50.0f};
-constexpr engine::Vec2 kNameSize{268.0f, 80.0f};
+constexpr engine::Vec2 kSeatNameSize{268.0f, 80.0f};
 // Over the icon socket of the panel picture, at (196, 194).
 constexpr engine::Vec2 kIconCentre{-64.0f, -74.0f};
 constexpr engine::Vec2 kIconSize{60.0f, 60.0f};
@@ -67,12 +67,13 @@ engine::Image* Decoration(engine::GameObject& parent, const std::string& name,
 
 void AddProfileGroup(engine::GameObject& panel, game::PlayerHUD& hud) {
     engine::GameObject* group = MakeFill(panel, "Profile");
-    hud.playerImage = Decoration(*group, "Avatar", kPlaceholderAvatar, kAvatarCentre, kAvatarSize);
-    hud.playerNameLabel = MakeLabel(*group, "Name", "", kNameCentre, kNameSize, font::kBody);
+    hud.playerImage =
+        Decoration(*group, "Avatar", kPlaceholderAvatar, kAvatarCentre, kSeatAvatarSize);
+    hud.playerNameLabel = MakeLabel(*group, "Name", "", kNameCentre, kSeatNameSize, font::kBody);
     // The panel is mirrored as a whole in a right-to-left language; the name is mirrored back
     // there, so that it reads.
     FaceTheReadingDirection(hud.playerNameLabel->gameObject());
-    MakeRect(*group, "Frame", kAvatarCentre, kAvatarSize);
+    MakeRect(*group, "Frame", kAvatarCentre, kSeatAvatarSize);
     hud.imageWhichShowsIsItRealPlayerOrBot =
         Decoration(*group, "HumanOrBot", kHumanIcon, kIconCentre, kIconSize);
 }
@@ -110,7 +111,7 @@ SeatPanel BuildSeatPanel(engine::GameObject& parent, game::TokenColors color, in
                          engine::Vec2 position) {
     SeatPanel seat;
     engine::Image* picture = MakeImage(parent, "Player_HUD (" + std::to_string(number) + ")",
-                                       PanelPicture(color), position, kPanelSize);
+                                       PanelPicture(color), position, kSeatPanelSize);
     picture->raycastTarget = false;
     seat.panel = &picture->gameObject();
     seat.hud = seat.panel->AddComponent<game::PlayerHUD>();

@@ -30,14 +30,14 @@ constexpr Mark kMarks[] = {{"wheel_mark_red", {152.0f, 152.0f}},
                            {"wheel_mark_green", {-152.0f, 160.0f}},
                            {"wheel_mark_yellow", {-152.0f, -152.0f}},
                            {"wheel_mark_blue", {152.0f, -152.0f}}};
-constexpr engine::Vec2 kMarkSize{140.0f, 140.0f};
+constexpr engine::Vec2 kWheelMarkSize{140.0f, 140.0f};
 
 // The marks turn round with the wheel but stay upright, so that no angle makes one colour's
 // square look like another's diamond.
 void AddMarks(engine::GameObject& wheel) {
     for (const Mark& mark : kMarks) {
         engine::Image* image =
-            MakeImage(wheel, mark.picture, mark.picture, mark.position, kMarkSize);
+            MakeImage(wheel, mark.picture, mark.picture, mark.position, kWheelMarkSize);
         image->raycastTarget = false;
         image->gameObject().AddComponent<game::KeepingUpright>();
     }

@@ -15,7 +15,7 @@ namespace engine {
 
 namespace {
 constexpr float kStepsPerDoubling = 8.0f;
-constexpr float kLargestSide = 4096.0f;
+constexpr float kLargestPictureSide = 4096.0f;
 
 // The smallest size step at least `scale` (a factor of the native size).
 int StepFor(float scale) {
@@ -51,7 +51,7 @@ std::optional<std::pair<PictureCache::Key, int>> PictureCache::KeyFor(const std:
     }
     float largest = std::max(nativeSize.x, nativeSize.y);
     float scale = std::max(pixelSize.x / nativeSize.x, pixelSize.y / nativeSize.y);
-    scale = std::clamp(scale, 1.0f / largest, kLargestSide / largest);
+    scale = std::clamp(scale, 1.0f / largest, kLargestPictureSide / largest);
     int exact = std::max(1, static_cast<int>(std::lround(nativeSize.x * scale)));
     auto [first, isFirst] = firstWidths_.try_emplace(name, exact);
     if (isFirst || first->second == exact) {

@@ -15,7 +15,7 @@ namespace engine {
 
 namespace {
 constexpr std::array<char, 8> kMagic{'H', 'W', 'R', 'A', 'S', 'T', '1', '\n'};
-constexpr uint32_t kLargestSide = 8192;
+constexpr uint32_t kLargestCachedSide = 8192;
 
 struct EntryHeader {
     std::array<char, 8> magic = kMagic;
@@ -94,7 +94,7 @@ SurfacePtr RasterDiskCache::Read(const std::filesystem::path& entry, int width) 
     EntryHeader header;
     if (!file.read(reinterpret_cast<char*>(&header), sizeof header) || header.magic != kMagic ||
         header.width != static_cast<uint32_t>(width) || header.height == 0 ||
-        header.height > kLargestSide || header.width > kLargestSide) {
+        header.height > kLargestCachedSide || header.width > kLargestCachedSide) {
         return nullptr;
     }
     size_t rowBytes = static_cast<size_t>(header.width) * 4;
