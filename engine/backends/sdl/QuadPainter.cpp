@@ -4,14 +4,11 @@
 #include <numbers>
 
 #include "engine/backends/sdl/SdlError.h"
+#include "engine/backends/sdl/TextureTint.h"
 
 namespace engine {
 
 namespace {
-Uint8 Channel(float value) {
-    return static_cast<Uint8>(std::lround(value * 255.0f));
-}
-
 SDL_FPoint Minus(SDL_FPoint a, SDL_FPoint b) {
     return {a.x - b.x, a.y - b.y};
 }
@@ -28,13 +25,11 @@ QuadPainter::QuadPainter(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 void QuadPainter::Draw(const PixelQuad& quad, SDL_Texture* texture, Color color) {
-    Color clamped = color.Clamped();
-    if (clamped.a <= 0.0f) {
+    if (color.Clamped().a <= 0.0f) {
         return;
     }
     SDL_Texture* fill = texture != nullptr ? texture : white_.get();
-    SDL_SetTextureColorMod(fill, Channel(clamped.r), Channel(clamped.g), Channel(clamped.b));
-    SDL_SetTextureAlphaMod(fill, Channel(clamped.a));
+    TintTexture(fill, color);
     // In pixels (y down): the picture's x axis runs top-left → top-right, its y axis
     // top-left → bottom-left; a mirror turns one of them round.
     const SDL_FPoint* corner = quad.corners;

@@ -4,13 +4,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/backends/sdl/TextureTint.h"
+
 namespace engine {
 
 namespace {
-Uint8 Channel(float value) {
-    return static_cast<Uint8>(std::lround(value * 255.0f));
-}
-
 bool SameQuad(const PixelQuad& a, const PixelQuad& b) {
     return std::memcmp(a.corners, b.corners, sizeof a.corners) == 0;
 }
@@ -209,10 +207,7 @@ bool TurnedPicturePainter::Draw(const std::string& key, const SDL_Surface& pictu
     if (copy->area.w == 0 || copy->area.h == 0) {
         return true;
     }
-    Color clamped = color.Clamped();
-    SDL_SetTextureColorMod(copy->texture.get(), Channel(clamped.r), Channel(clamped.g),
-                           Channel(clamped.b));
-    SDL_SetTextureAlphaMod(copy->texture.get(), Channel(clamped.a));
+    TintTexture(copy->texture.get(), color);
     SDL_Rect source{0, 0, copy->area.w, copy->area.h};
     return SDL_RenderCopy(renderer_, copy->texture.get(), &source, &copy->area) == 0;
 }
