@@ -71,6 +71,11 @@ class Scheduler {
             ResumeWaitersOfTheStep();
         }
     }
+    // The first fixed step that may have a call due or a routine to resume: the steps before
+    // it have none. While a routine waits for a step, any step may.
+    uint64_t FirstFixedStepWithWork() const {
+        return fixedStepWaiters_ == 0 ? earliestFixedStepCall_ : 0;
+    }
     // Runs every frame, so it returns at once, inline, when nothing can be due.
     void ResumeDue() {
         if (MayResumeAny()) {

@@ -142,15 +142,20 @@ inline void World::RunFramePhase(const FramePhase& framePhase) {
 // Between two steps nothing else runs, so the flag the hooks read stays set across them.
 inline void World::RunFixedSteps() {
     const double limit = time_.FixedStepLimit();
-    if (!time_.TakeFixedStep(limit)) {
-        return;
-    }
     time_.inFixedStep = true;
-    do {
+    for (;;) {
+        // A step in which no FixedUpdate, call or waiting routine has work runs nothing, so the
+        // steps after it stay as idle until a call falls due: they are taken at once.
+        if (fixedUpdates_.empty()) {
+            time_.PassFixedStepsBefore(limit, scheduler_.FirstFixedStepWithWork());
+        }
+        if (!time_.TakeFixedStep(limit)) {
+            break;
+        }
         RunPhase<&Component::FixedUpdate>(fixedUpdates_, "FixedUpdate");
         scheduler_.RunDueFixedStepCalls();
         scheduler_.ResumeFixedStepWaiters();
-    } while (time_.TakeFixedStep(limit));
+    }
     time_.inFixedStep = false;
 }
 
