@@ -119,7 +119,6 @@ void Localisation::DetectLanguage() {
 
 void Localisation::LoadLanguage() {
     stringsDict = {};
-    ++textsVersion;
     LanguageFile file = LoadLanguageFile(CurrentLanguage);
     pugi::xml_document document = Parse(file);
     for (const pugi::xpath_node& entry : document.select_nodes("//string")) {
@@ -137,20 +136,16 @@ void Localisation::LoadLanguage() {
 }
 
 std::string Localisation::GetString(const std::string& alias, const engine::Object* context) {
-    if (const std::string* found = Translation(alias)) {
-        return *found;
-    }
-    engine::Log("Unknown string: '" + alias + "'", context);
-    return alias;
-}
-
-const std::string* Localisation::Translation(const std::string& alias) {
     if (!isLanguageLoaded) {
         DetectLanguage();
         LoadLanguage();
     }
     auto found = stringsDict.find(alias);
-    return found != stringsDict.end() ? &found->second : nullptr;
+    if (found != stringsDict.end()) {
+        return found->second;
+    }
+    engine::Log("Unknown string: '" + alias + "'", context);
+    return alias;
 }
 
 std::string Localisation::ResourceName(DeviceLanguage language) {
@@ -185,7 +180,6 @@ std::optional<std::string> Localisation::LoadProblem(DeviceLanguage language) {
 void Localisation::ResetForNewProcess() {
     CurrentLanguage = DeviceLanguage::English;
     stringsDict = {};
-    ++textsVersion;
     isLanguageLoaded = false;
     loadProblems = {};
     engine::SetInterfaceRightToLeft(false);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,12 +27,6 @@ class Localisation {
     // The translation of `alias`, or `alias` itself when the loaded file does not hold it (logged,
     // attributed to `context`). Loads the device's language first when nothing is loaded.
     static std::string GetString(const std::string& alias, const engine::Object* context = nullptr);
-    // The translation of `alias` as stored, or none when the loaded file does not hold it
-    // (nothing logged). Loads the device's language first when nothing is loaded.
-    static const std::string* Translation(const std::string& alias);
-    // Changes whenever the stored texts may have: at every load and reset. A translation kept
-    // from a lookup stays the current one while this has not changed.
-    static uint64_t TextsVersion() { return textsVersion; }
 
     static bool IsLanguageLoaded() { return isLanguageLoaded; }
     // The resource of a language's texts, and whether it ships.
@@ -49,7 +42,6 @@ class Localisation {
   private:
     static inline std::unordered_map<std::string, std::string> stringsDict;
     static inline bool isLanguageLoaded = false;
-    static inline uint64_t textsVersion = 0;
     static inline std::map<DeviceLanguage, std::optional<std::string>> loadProblems;
 };
 

@@ -53,32 +53,11 @@ void Comments::ShowComment(const std::string& comment) {
 
 std::string Comments::LocaliseComment(const std::string& comment,
                                       CommentValues ValuesAndTemplates) const {
-    std::string text = TranslationOf(comment);
+    std::string text = Localisation::GetString(comment, &gameObject());
     for (const auto& pair : ValuesAndTemplates) {
         ReplaceAll(text, pair.placeholder, pair.value);
     }
     return text;
-}
-
-std::string Comments::TranslationOf(const std::string& comment) const {
-    if (translationsVersion_ == Localisation::TextsVersion()) {
-        for (const KeptTranslation& kept : translations_) {
-            if (kept.comment == comment) {
-                return kept.text;
-            }
-        }
-    }
-    // Read the version after the lookup, which loads the texts when none are loaded.
-    const std::string* found = Localisation::Translation(comment);
-    if (found == nullptr) {
-        return Localisation::GetString(comment, &gameObject());
-    }
-    if (translationsVersion_ != Localisation::TextsVersion()) {
-        translations_.clear();
-        translationsVersion_ = Localisation::TextsVersion();
-    }
-    translations_.push_back({comment, *found});
-    return *found;
 }
 
 void Comments::HideComment() {

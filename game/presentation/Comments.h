@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "engine/canvas/LabelBase.h"
 #include "engine/core/Component.h"
@@ -47,14 +46,6 @@ class Comments : public engine::Component {
     static bool IsCommentaryOn();
 
   private:
-    struct KeptTranslation {
-        std::string comment;
-        std::string text;
-    };
-
-    // The translated template: a match shows the same few thousands of times, so each found is
-    // kept until the texts are loaded again. One the texts lack is looked up (and logged) anew.
-    std::string TranslationOf(const std::string& comment) const;
     void Show(std::string text);
     // Hides the comment `steps` fixed steps from now (at least the next) unless a later comment
     // moves that on.
@@ -66,9 +57,6 @@ class Comments : public engine::Component {
     // `endIsScheduled_`.
     uint64_t endsInFixedStep_ = 0;
     bool endIsScheduled_ = false;
-    mutable std::vector<KeptTranslation> translations_;
-    // Localisation::TextsVersion() when `translations_` were looked up.
-    mutable uint64_t translationsVersion_ = 0;
 };
 
 }  // namespace game
