@@ -78,26 +78,10 @@ class Time {
     // Takes, as TakeFixedStep would one by one, the steps that end by the limit and come
     // before step `end`, for a loop that has nothing to run in them.
     void PassFixedStepsBefore(double limit, uint64_t end) {
-        // On copies, so that the loops keep them in registers.
-        double now = fixedNow;
-        uint64_t step = fixedStep;
-        // Four at a time while four more come before `end`: a sum only grows as a step is added
-        // to it, so when the fourth step ends by the limit the three before it do too.
-        while (step + 4 < end) {
-            const double fourth =
-                now + kFixedDeltaTime + kFixedDeltaTime + kFixedDeltaTime + kFixedDeltaTime;
-            if (!(fourth <= limit)) {
-                break;
-            }
-            now = fourth;
-            step += 4;
+        while (fixedStep + 1 < end && fixedNow + kFixedDeltaTime <= limit) {
+            fixedNow += kFixedDeltaTime;
+            ++fixedStep;
         }
-        while (step + 1 < end && now + kFixedDeltaTime <= limit) {
-            now += kFixedDeltaTime;
-            ++step;
-        }
-        fixedNow = now;
-        fixedStep = step;
     }
 
   private:
