@@ -74,11 +74,10 @@ class HeadlessMixer : public Mixer {
     }
     // Moves a voice on by `seconds`; true when that brings it to its clip's end.
     static bool Advance(Voice& voice, double seconds) {
-        if (voice.paused) {
-            return false;
+        if (!voice.paused) {
+            voice.position += seconds;
         }
-        voice.position += seconds;
-        return voice.position >= voice.length;
+        return IsAtEnd(voice);
     }
     // Looping voices at their clip's end start over, the others end. Out of line: it seldom has
     // work, and the walk of every frame stays small and calls nothing without it.

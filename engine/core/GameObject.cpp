@@ -37,7 +37,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*t
 GameObject::~GameObject() = default;
 
 void GameObject::UpdateActiveInHierarchy() {
-    bool active = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    bool active = ActiveByOwnFlags();
     if (active == activeInHierarchy_) {
         return;
     }
@@ -52,7 +52,7 @@ void GameObject::SetActive(bool active) {
         return;
     }
     activeSelf_ = active;
-    const bool nowActive = active && (parent_ == nullptr || parent_->activeInHierarchy_);
+    const bool nowActive = ActiveByOwnFlags();
     if (nowActive != activeInHierarchy_) {
         // The refresh brings the kept flags of the parts it goes through in line.
         World::Instance().RefreshActivation(*this, nowActive);

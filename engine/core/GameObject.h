@@ -92,6 +92,10 @@ class GameObject : public Object {
     // Brings the kept activeInHierarchy of this object, and of its subtree where it changes, in
     // line with the own flags up the chain; run at once after a flag or a parent changes.
     void UpdateActiveInHierarchy();
+    // What activeInHierarchy should read: this object's own flag and its parent's kept one.
+    bool ActiveByOwnFlags() const {
+        return activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    }
     void SetSceneRecursive(Scene* scene);
     void NotifyChildrenChanged();
 
